@@ -1,0 +1,24 @@
+// Program entry: one copy per user, the three windows, the message loop.
+#include <windows.h>
+
+#include "app/form1_win.h"
+#include "settings/settings_page_win.h"
+#include "alarms/alarm_message_win.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, L"Orlimo");
+    if (!mutex || GetLastError() == ERROR_ALREADY_EXISTS) {
+        MessageBeep(0);
+        if (mutex) CloseHandle(mutex);
+        return 0;
+    }
+
+    TForm1 form1;
+    form1.Create();
+    TForm2 form2;
+    form2.Create();
+    TForm3 form3;
+    form3.Create();
+    RunMessageLoop();
+    return 0;  // the mutex lives until the process ends
+}

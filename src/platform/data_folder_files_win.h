@@ -1,0 +1,20 @@
+// Whole-file reads and crash-safe replacement of files in the data folder.
+#pragma once
+
+#include <string>
+
+#include "settings/data_folder_files.h"
+
+class DataFolderFilesWin : public DataFolderFiles {
+public:
+    explicit DataFolderFilesWin(std::wstring folder) : folder_(std::move(folder)) {}
+
+    std::optional<std::vector<uint8_t>> Read(std::string_view name, bool forWriting) override;
+
+    // Writes a temporary file, flushes it and moves it over the old one, so
+    // a crash or a full disk never leaves a cut-short settings file.
+    void Replace(std::string_view name, std::span<const uint8_t> bytes) override;
+
+private:
+    std::wstring folder_;
+};

@@ -1,0 +1,112 @@
+#include "platform/form_win.h"
+
+Form::~Form() {
+    if (handle_) {
+        SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+        DestroyWindow(handle_);
+    }
+}
+
+void Form::Show() { ShowWindow(handle_, SW_SHOW); }
+
+void Form::Hide() { ShowWindow(handle_, SW_HIDE); }
+
+bool Form::CreateForm(const CreateParams& params) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    if (!GetClassInfoExW(instance, params.className, &windowClass)) {
+        windowClass.lpfnWndProc = &Form::WindowProc;
+        windowClass.hInstance = instance;
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+        windowClass.lpszClassName = params.className;
+        RegisterClassExW(&windowClass);
+    }
+    const RECT& b = params.bounds;
+    CreateWindowExW(params.exStyle, params.className, params.caption, params.style, b.left, b.top,
+                    b.right - b.left, b.bottom - b.top, params.owner, nullptr, instance, this);
+    return handle_ != nullptr;
+}
+
+LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CLOSE:
+        Hide();  // forms hide on a close request and can be shown again
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;  // the buffered paint covers everything
+    case WM_PAINT:
+        paintBuffered();
+        return 0;
+    default:
+        return DefWindowProcW(handle_, message, wParam, lParam);
+    }
+}
+
+void Form::Paint(HDC dc, const RECT& client) {
+    FillRect(dc, &client, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+}
+
+void Form::paintBuffered() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(handle_, &ps);
+    RECT client;
+    GetClientRect(handle_, &client);
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    Paint(memory, client);
+    BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    EndPaint(handle_, &ps);
+}
+
+LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        auto* form = static_cast<Form*>(create->lpCreateParams);
+        form->handle_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!form) return DefWindowProcW(window, message, wParam, lParam);
+    return form->HandleMessage(message, wParam, lParam);
+}
+
+namespace {
+bool terminated = false;
+}
+
+void TerminateApplication() {
+    terminated = true;
+    PostQuitMessage(0);
+}
+
+bool ApplicationTerminated() { return terminated; }
+
+void ProcessMessages() {
+    MSG message;
+    while (!terminated && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            terminated = true;
+            return;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void RunMessageLoop() {
+    MSG message;
+    while (!terminated && GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void ShowErrorBox(HWND owner, const wchar_t* text) {
+    MessageBoxW(owner, text, L"Orlimo", MB_OK | MB_ICONERROR);
+}

@@ -1,0 +1,55 @@
+// A top-level window with the few things the program's forms need: its own
+// class, double-buffered painting, and hiding itself on a close request.
+#pragma once
+
+#include <windows.h>
+
+class Form {
+public:
+    Form() = default;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    virtual ~Form();
+
+    HWND Handle() const { return handle_; }
+    bool Visible() const { return handle_ && IsWindowVisible(handle_); }
+    void Show();
+    void Hide();
+
+protected:
+    struct CreateParams {
+        const wchar_t* className;
+        const wchar_t* caption;
+        DWORD style = WS_POPUP;
+        DWORD exStyle = 0;
+        RECT bounds{0, 0, 0, 0};  // left, top, right, bottom on the screen
+        HWND owner = nullptr;
+    };
+    // Creates the window; WM_CREATE already reaches HandleMessage.
+    bool CreateForm(const CreateParams& params);
+
+    // Messages not handled here go to DefWindowProc.
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Draws the whole client area into an off-screen bitmap of its size.
+    virtual void Paint(HDC dc, const RECT& client);
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void paintBuffered();
+
+    HWND handle_ = nullptr;
+};
+
+// Ends the message loop after the current handler returns.
+void TerminateApplication();
+bool ApplicationTerminated();
+
+// Dispatches every waiting message and returns.
+void ProcessMessages();
+
+// Runs until the application is told to end.
+void RunMessageLoop();
+
+// The error box of a failed start: one OK button.
+void ShowErrorBox(HWND owner, const wchar_t* text);

@@ -1,0 +1,42 @@
+#include "settings/clock_settings.h"
+
+void SetDefaults(ClockSettings& settings, int32_t screenWidth, int32_t screenHeight) {
+    const uint8_t tellHours = settings.TellHours;
+    settings = ClockSettings{};
+    settings.TellHours = tellHours;
+    settings.WindowLeft = (screenWidth - InitialWindowWidth) / 2;
+    settings.WindowTop = (screenHeight - InitialWindowHeight) / 2;
+}
+
+void LimitAlarmTimes(ClockSettings& settings) {
+    auto limitTime = [](auto& alarm) {
+        if (alarm.Hour >= 24) alarm.Hour = 0;
+        if (alarm.Minute >= 60) alarm.Minute = 0;
+    };
+    limitTime(settings.Recurrent);
+    limitTime(settings.OneTime);
+    if (settings.OneTime.Month >= 13) settings.OneTime.Month = 1;
+    if (settings.OneTime.Day >= 32) settings.OneTime.Day = 1;
+}
+
+void LimitSmoothMotion(ClockSettings& settings) {
+    if (settings.SmoothMotion != 0 && settings.SmoothMotion != 255) settings.SmoothMotion = 0;
+}
+
+void LimitSkinIndex(ClockSettings& settings) {
+    if (settings.SkinIndex > 9) settings.SkinIndex = 0;
+}
+
+void LimitSpareByte(ClockSettings& settings) {
+    if (settings.SpareByte > 1) settings.SpareByte = 0;
+}
+
+void LimitWindowPlace(ClockSettings& settings) {
+    if (settings.WindowLeft < 0) settings.WindowLeft = 0;
+    if (settings.WindowTop < 0) settings.WindowTop = 0;
+}
+
+std::string p013(uint8_t number) {
+    std::string text = std::to_string(number);
+    return text.size() == 1 ? "0" + text : text;
+}

@@ -1,0 +1,75 @@
+// The one record of everything the user can set, with its defaults and the
+// limits applied when it is loaded. Texts are held as UTF-8.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct RecurrentAlarm {
+    uint8_t Enabled = 0;
+    uint8_t MessageOn = 0;
+    uint8_t SoundOn = 1;
+    uint8_t Hour = 0;
+    uint8_t Minute = 0;
+    std::array<uint8_t, 7> DayFlags{};  // Sunday first
+    std::string SoundFile;              // shorter than four characters: the built-in sound
+    std::string AlarmAction;            // a command word or a program; shorter than four: none
+
+    bool operator==(const RecurrentAlarm&) const = default;
+};
+
+struct OneTimeAlarm {
+    uint8_t Enabled = 0;
+    uint8_t MessageOn = 0;
+    uint8_t SoundOn = 1;
+    uint8_t Hour = 0;
+    uint8_t Minute = 0;
+    uint8_t Month = 1;  // 0 matches no month
+    uint8_t Day = 1;    // 0 matches no day
+    std::string SoundFile;
+    std::string AlarmAction;
+
+    bool operator==(const OneTimeAlarm&) const = default;
+};
+
+// Option bytes: 0 off, anything else on.
+struct ClockSettings {
+    uint8_t AutoRun = 0;
+    uint8_t ShowRedHand = 1;
+    uint8_t ShowAmPm = 0;
+    uint8_t HourBeeps = 1;
+    uint8_t ShowDate = 1;
+    uint8_t TellHours = 1;
+    uint8_t ShowAlarm = 1;
+    uint8_t SmoothMotion = 0;  // 0 or 255
+    uint8_t StayOnTop = 0;
+    uint8_t SkinIndex = 0;     // 0 to 9
+    uint8_t SpareByte = 0;     // stored and read back, used by nothing else
+    int32_t WindowLeft = 0;
+    int32_t WindowTop = 0;
+    RecurrentAlarm Recurrent;
+    OneTimeAlarm OneTime;
+
+    bool operator==(const ClockSettings&) const = default;
+};
+
+// The clock window's size before the frame image is known; the default
+// place centres a window of this size.
+inline constexpr int32_t InitialWindowWidth = 334;
+inline constexpr int32_t InitialWindowHeight = 494;
+
+// Every stored field to its default and the window centred on the screen.
+// TellHours is left as it is: start-up sets it before the load.
+void SetDefaults(ClockSettings& settings, int32_t screenWidth, int32_t screenHeight);
+
+// The alarm-time, smooth-motion, skin, spare-byte and window-place limits
+// of the start-up load. Option bytes are not limited.
+void LimitAlarmTimes(ClockSettings& settings);
+void LimitSmoothMotion(ClockSettings& settings);
+void LimitSkinIndex(ClockSettings& settings);
+void LimitSpareByte(ClockSettings& settings);
+void LimitWindowPlace(ClockSettings& settings);
+
+// Two-digit time text: "0" in front of a single digit; 123 stays "123".
+std::string p013(uint8_t number);

@@ -1,0 +1,33 @@
+// What the settings need of the file system: whole files in the data folder,
+// read at once and replaced at once.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class DataFolderFiles {
+public:
+    virtual ~DataFolderFiles() = default;
+
+    // The whole file, or nothing when it is missing or cannot be opened.
+    // forWriting opens it for reading and writing, as the settings file is,
+    // so a file that cannot be written is not read either.
+    virtual std::optional<std::vector<uint8_t>> Read(std::string_view name, bool forWriting) = 0;
+
+    // Replaces the file with exactly these bytes, or leaves the old file as
+    // it was. Failures are silent.
+    virtual void Replace(std::string_view name, std::span<const uint8_t> bytes) = 0;
+};
+
+// The system's ANSI code page, which the path file is written in.
+class AnsiCodePage {
+public:
+    virtual ~AnsiCodePage() = default;
+    // The text in the code page, or nothing when a character has no place in it.
+    virtual std::optional<std::string> FromUtf8(std::string_view utf8) const = 0;
+    virtual std::string ToUtf8(std::string_view ansi) const = 0;
+};

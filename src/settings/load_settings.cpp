@@ -1,0 +1,16 @@
+#include "settings/load_settings.h"
+
+void LoadSettings(ClockSettings& settings, int32_t screenWidth, int32_t screenHeight,
+                  SettingsStore& store, SettingsLoadEffects& effects) {
+    SetDefaults(settings, screenWidth, screenHeight);
+    store.ReadSettings(settings);
+    LimitAlarmTimes(settings);
+    LimitSmoothMotion(settings);
+    effects.ApplyAutoRun();
+    effects.ApplyStayOnTop(settings.StayOnTop != 0);
+    LimitSkinIndex(settings);
+    effects.UpdateSkinMarks();
+    LimitSpareByte(settings);
+    LimitWindowPlace(settings);
+    store.p016(settings);
+}

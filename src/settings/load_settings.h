@@ -1,0 +1,21 @@
+// The start-up load: defaults, the settings file, the limits, the settings
+// that take effect at once, and the save that repairs a bad file.
+#pragma once
+
+#include <cstdint>
+
+#include "settings/clock_settings.h"
+#include "settings/settings_store.h"
+
+// What the load applies to the window and the system as it goes.
+class SettingsLoadEffects {
+public:
+    virtual ~SettingsLoadEffects() = default;
+    virtual void ApplyAutoRun() = 0;
+    // The "Stay on top" check mark and the window's topmost style.
+    virtual void ApplyStayOnTop(bool on) = 0;
+    virtual void UpdateSkinMarks() = 0;
+};
+
+void LoadSettings(ClockSettings& settings, int32_t screenWidth, int32_t screenHeight,
+                  SettingsStore& store, SettingsLoadEffects& effects);

@@ -1,0 +1,28 @@
+// Reads and writes the two settings files in the data folder.
+#pragma once
+
+#include "settings/clock_settings.h"
+#include "settings/data_folder_files.h"
+
+class SettingsStore {
+public:
+    SettingsStore(DataFolderFiles& files, const AnsiCodePage& codePage)
+        : files_(files), codePage_(codePage) {}
+
+    // Fills every stored field from the settings file, or none: returns
+    // false when the file is missing, cannot be opened or has the wrong size.
+    bool ReadSettings(ClockSettings& settings);
+
+    // Writes the settings file.
+    void p016(const ClockSettings& settings);
+
+    // Writes the path file.
+    void p014(const ClockSettings& settings);
+
+    // Sets the four texts from the path file; empty when it is missing.
+    void ReadAlarmPaths(ClockSettings& settings);
+
+private:
+    DataFolderFiles& files_;
+    const AnsiCodePage& codePage_;
+};

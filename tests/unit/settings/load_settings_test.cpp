@@ -1,0 +1,156 @@
+#include "settings/load_settings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fakes/memory_files.h"
+#include "settings/settings_file.h"
+
+namespace {
+
+class RecordingEffects : public SettingsLoadEffects {
+public:
+    explicit RecordingEffects(const ClockSettings& settings) : settings_(settings) {}
+    void ApplyAutoRun() override { calls.push_back("autorun " + std::to_string(settings_.AutoRun)); }
+    void ApplyStayOnTop(bool on) override { calls.push_back(on ? "top on" : "top off"); }
+    void UpdateSkinMarks() override { calls.push_back("skin " + std::to_string(settings_.SkinIndex)); }
+    std::vector<std::string> calls;
+
+private:
+    const ClockSettings& settings_;
+};
+
+struct Loaded {
+    ClockSettings settings;
+    std::vector<std::string> calls;
+    MemoryFiles files;
+};
+
+// Runs the start-up load over a settings file of the given bytes (none when
+// absent) on a 1024 by 768 screen.
+Loaded load(std::optional<std::vector<uint8_t>> file) {
+    Loaded result;
+    if (file) result.files.files[SettingsFileName] = *file;
+    Latin1CodePage codePage;
+    SettingsStore store(result.files, codePage);
+    RecordingEffects effects(result.settings);
+    result.settings.TellHours = 1;
+    LoadSettings(result.settings, 1024, 768, store, effects);
+    result.calls = effects.calls;
+    return result;
+}
+
+std::vector<uint8_t> fileWith(std::size_t offset, uint8_t value) {
+    ClockSettings defaults;
+    auto bytes = EncodeSettingsFile(defaults);
+    bytes[offset] = value;
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(LoadSettings, NoFileGivesDefaultsCentredAndWritesTheFile) {
+    const Loaded loaded = load(std::nullopt);
+    ClockSettings expected;
+    expected.WindowLeft = 345;
+    expected.WindowTop = 137;
+    EXPECT_EQ(loaded.settings, expected);
+    EXPECT_EQ(loaded.files.files.at(SettingsFileName).size(), SettingsFileSize);
+    ClockSettings reread;
+    DecodeSettingsFile(loaded.files.files.at(SettingsFileName), reread);
+    EXPECT_EQ(reread, expected);
+}
+
+TEST(LoadSettings, FileOfWrongSizeIsReplacedByDefaults) {
+    for (std::size_t size : {39u, 41u}) {
+        const Loaded loaded = load(std::vector<uint8_t>(size, 0));
+        EXPECT_EQ(loaded.settings.ShowRedHand, 1) << size;
+        EXPECT_EQ(loaded.settings.WindowLeft, 345) << size;
+        EXPECT_EQ(loaded.files.files.at(SettingsFileName).size(), SettingsFileSize) << size;
+    }
+}
+
+struct LimitCase {
+    const char* what;
+    std::size_t offset;
+    uint8_t stored;
+    uint8_t expected;
+};
+
+class LoadSettingsLimits : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(LoadSettingsLimits, ByteIsLimitedAndWrittenBack) {
+    const LimitCase& c = GetParam();
+    const Loaded loaded = load(fileWith(c.offset, c.stored));
+    EXPECT_EQ(loaded.files.files.at(SettingsFileName)[c.offset], c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LoadSettingsLimits,
+    testing::Values(LimitCase{"recurrent hour 24", 7, 24, 0}, LimitCase{"recurrent hour 23", 7, 23, 23},
+                    LimitCase{"recurrent minute 60", 8, 60, 0}, LimitCase{"recurrent minute 59", 8, 59, 59},
+                    LimitCase{"one-time hour 24", 34, 24, 0}, LimitCase{"one-time minute 60", 35, 60, 0},
+                    LimitCase{"month 13", 36, 13, 1}, LimitCase{"month 12", 36, 12, 12},
+                    LimitCase{"month 0", 36, 0, 0}, LimitCase{"day 32", 37, 32, 1},
+                    LimitCase{"day 31", 37, 31, 31}, LimitCase{"day 0", 37, 0, 0},
+                    LimitCase{"smooth 1", 22, 1, 0}, LimitCase{"smooth 255", 22, 255, 255},
+                    LimitCase{"skin 10", 10, 10, 0}, LimitCase{"skin 9", 10, 9, 9},
+                    LimitCase{"spare 2", 11, 2, 0}, LimitCase{"spare 1", 11, 1, 1},
+                    LimitCase{"option byte 2", 2, 2, 2}, LimitCase{"tell hours off", 23, 0, 0}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+TEST(LoadSettings, NegativeWindowPlaceBecomesZeroButLargeStays) {
+    auto bytes = fileWith(12, 0xFF);
+    bytes[13] = bytes[14] = bytes[15] = 0xFF;  // WindowLeft -1
+    bytes[16] = 0x10;
+    bytes[17] = 0x27;  // WindowTop 10000
+    bytes[18] = bytes[19] = 0;
+    const Loaded loaded = load(bytes);
+    EXPECT_EQ(loaded.settings.WindowLeft, 0);
+    EXPECT_EQ(loaded.settings.WindowTop, 10000);
+}
+
+TEST(LoadSettings, AllZerosAndAll255) {
+    const Loaded zeros = load(std::vector<uint8_t>(40, 0));
+    EXPECT_EQ(zeros.settings.ShowRedHand, 0);
+    EXPECT_EQ(zeros.settings.TellHours, 0);
+    EXPECT_EQ(zeros.settings.OneTime.Month, 0);
+    EXPECT_EQ(zeros.settings.OneTime.Day, 0);
+    EXPECT_EQ(zeros.settings.WindowLeft, 0);
+
+    const Loaded ones = load(std::vector<uint8_t>(40, 255));
+    EXPECT_EQ(ones.settings.ShowAmPm, 255);
+    EXPECT_EQ(ones.settings.Recurrent.DayFlags[6], 255);
+    EXPECT_EQ(ones.settings.Recurrent.Hour, 0);
+    EXPECT_EQ(ones.settings.OneTime.Minute, 0);
+    EXPECT_EQ(ones.settings.OneTime.Month, 1);
+    EXPECT_EQ(ones.settings.OneTime.Day, 1);
+    EXPECT_EQ(ones.settings.SmoothMotion, 255);
+    EXPECT_EQ(ones.settings.SkinIndex, 0);
+    EXPECT_EQ(ones.settings.SpareByte, 0);
+    EXPECT_EQ(ones.settings.WindowLeft, 0);
+    EXPECT_EQ(ones.settings.WindowTop, 0);
+}
+
+TEST(LoadSettings, AppliesSettingsInOrderWithLimitedSkinAndSavesLast) {
+    auto bytes = fileWith(0, 1);  // AutoRun on
+    bytes[9] = 1;                 // StayOnTop
+    bytes[10] = 12;               // skin out of range
+    const Loaded loaded = load(bytes);
+    EXPECT_THAT(loaded.calls, testing::ElementsAre("autorun 1", "top on", "skin 0"));
+    EXPECT_EQ(loaded.files.writes, 1);
+}
+
+TEST(P013, TwoDigits) {
+    EXPECT_EQ(p013(0), "00");
+    EXPECT_EQ(p013(9), "09");
+    EXPECT_EQ(p013(10), "10");
+    EXPECT_EQ(p013(255), "255");
+}
+
+}  // namespace
