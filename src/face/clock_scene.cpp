@@ -1,0 +1,81 @@
+#include "face/clock_scene.h"
+
+namespace {
+
+constexpr float HalfWidth = ClockWidth / 2.0f;    // 143
+constexpr float HalfHeight = ClockHeight / 2.0f;  // 224.5
+
+HandPicture pictureOf(SceneLayer layer) { return static_cast<HandPicture>(layer - HourShadowLayer); }
+
+}  // namespace
+
+PointF HandPosition(SceneLayer layer) {
+    switch (layer) {
+    case HourShadowLayer: return {HalfWidth + 2, HalfHeight + 2};
+    case MinuteShadowLayer: return {HalfWidth + 3 - 1, HalfHeight + 3};
+    case SecondShadowLayer: return {HalfWidth + 4 - 1, HalfHeight + 4};
+    default: return {HalfWidth - 1, HalfHeight};
+    }
+}
+
+PointF HandPivot(SceneLayer layer, uint8_t skin, int width, int height) {
+    const bool dark = SkinAt(skin).hands == HandSet::Dark;
+    int tail = 0;  // rows below the pivot
+    switch (layer) {
+    case HourShadowLayer:
+    case HourHandLayer: tail = dark ? 29 : 0; break;
+    case MinuteShadowLayer:
+    case MinuteHandLayer: tail = dark ? 28 : 0; break;
+    default: tail = dark ? 24 : 64; break;
+    }
+    return {width / 2.0f, static_cast<float>(height - tail)};
+}
+
+uint8_t LayerMasterAlpha(SceneLayer layer) {
+    const bool shadow = layer == HourShadowLayer || layer == MinuteShadowLayer || layer == SecondShadowLayer;
+    return shadow ? 48 : 255;
+}
+
+ClockScene::ClockScene(const ScenePictures& pictures) : pictures_(pictures) {}
+
+void ClockScene::BuildScene(uint8_t skinIndex) {
+    const uint8_t skin = skinIndex < SkinCount ? skinIndex : 0;
+    image_.BeginUpdate();
+    image_.RemoveAllLayers();
+    image_.SetBackground(pictures_.black);
+
+    image_.AddPositioned(pictures_.faces[skin], 0, 0, 255, true);
+    const Bitmap32& panel = pictures_.panel;
+    image_.AddPositioned(panel, (ClockWidth - panel.Width()) / 2, ClockHeight / 2 + 40, 255, false);
+
+    const auto& hands = pictures_.HandsOf(skin);
+    for (int i = HourShadowLayer; i <= SecondHandLayer; ++i) {
+        const auto layer = static_cast<SceneLayer>(i);
+        const Bitmap32& picture = hands[pictureOf(layer)];
+        image_.AddRotating(picture, HandPivot(layer, skin, picture.Width(), picture.Height()),
+                           HandPosition(layer), LayerMasterAlpha(layer), false);
+    }
+    image_.AddPositioned(hands[CapPicture], ClockWidth / 2 - 16 - 1, ClockHeight / 2 - 16 + 1, 255, true);
+    image_.EndUpdate();
+    image_.Changed();
+}
+
+void ClockScene::setHandPicture(SceneLayer layer, uint8_t skin) {
+    const Bitmap32& picture = pictures_.HandsOf(skin)[pictureOf(layer)];
+    image_.SetBitmap(layer, picture);
+    image_.SetPivot(layer, HandPivot(layer, skin, picture.Width(), picture.Height()));
+    image_.SetPosition(layer, HandPosition(layer));
+    image_.SetMasterAlpha(layer, LayerMasterAlpha(layer));
+}
+
+void ClockScene::ApplySkin(uint8_t skinIndex) {
+    const uint8_t skin = skinIndex < SkinCount ? skinIndex : 0;
+    image_.BeginUpdate();
+    image_.SetBitmap(FaceLayer, pictures_.faces[skin]);
+    image_.SetMasterAlpha(FaceLayer, 255);
+    for (int i = HourShadowLayer; i <= SecondHandLayer; ++i) setHandPicture(static_cast<SceneLayer>(i), skin);
+    image_.SetBitmap(CapLayer, pictures_.HandsOf(skin)[CapPicture]);
+    image_.SetMasterAlpha(CapLayer, 255);
+    image_.EndUpdate();
+    image_.Changed();
+}

@@ -1,0 +1,71 @@
+// The clock scene: nine layers over a black 286 x 449 image, face at the
+// bottom, then the info panel, each hand above its shadow, the cap on top.
+// BuildScene makes them once; ApplySkin swaps in another skin's pictures.
+#pragma once
+
+#include <cstdint>
+
+#include "face/scene_pictures.h"
+#include "gfx/layered_image.h"
+
+inline constexpr int ClockWidth = 286;
+inline constexpr int ClockHeight = 449;
+
+// The layer indices, which are also the drawing order.
+enum SceneLayer : int {
+    FaceLayer = 0,
+    PanelLayer = 1,
+    HourShadowLayer = 2,
+    HourHandLayer = 3,
+    MinuteShadowLayer = 4,
+    MinuteHandLayer = 5,
+    SecondShadowLayer = 6,
+    SecondHandLayer = 7,
+    CapLayer = 8,
+    SceneLayerCount = 9,
+};
+
+// Where the pivot of a rotating layer (2 to 7) lands: the centre for hands,
+// displaced down and to the right for shadows.
+PointF HandPosition(SceneLayer layer);
+// The pivot in a hand or shadow bitmap of the given size, by the skin's rule.
+PointF HandPivot(SceneLayer layer, uint8_t skin, int width, int height);
+// 48 for the shadows, 255 for everything else.
+uint8_t LayerMasterAlpha(SceneLayer layer);
+
+class ClockScene {
+public:
+    explicit ClockScene(const ScenePictures& pictures);
+    ClockScene(const ClockScene&) = delete;
+    ClockScene& operator=(const ClockScene&) = delete;
+
+    // Creates the nine layers for the skin: face and cap visible, the panel
+    // and the hands hidden at angle 0. Called once.
+    void BuildScene(uint8_t skinIndex);
+    // Puts the skin's face, hands, shadows and cap into the layers, keeping
+    // every angle and visible flag and the panel.
+    void ApplySkin(uint8_t skinIndex);
+
+    // Layer access for the tick, the info panel and the settings page.
+    void SetAngle(SceneLayer layer, float degrees) { image_.SetAngle(layer, degrees); }
+    void SetVisible(SceneLayer layer, bool visible) { image_.SetVisible(layer, visible); }
+    void SetPanelBitmap(Bitmap32 panel) { image_.SetBitmap(PanelLayer, std::move(panel)); }
+    const Layer& LayerAt(SceneLayer layer) const { return image_.LayerAt(layer); }
+
+    // Changes between BeginUpdate and EndUpdate are painted by one Changed.
+    void BeginUpdate() { image_.BeginUpdate(); }
+    void EndUpdate() { image_.EndUpdate(); }
+    void Changed() { image_.Changed(); }
+
+    // The image itself: its Output() is what the window shows, LastDirty()
+    // what the last repaint changed, OnRepaint() how the window hears of it.
+    LayeredImage& ClockImage() { return image_; }
+    const LayeredImage& ClockImage() const { return image_; }
+    const ScenePictures& Pictures() const { return pictures_; }
+
+private:
+    void setHandPicture(SceneLayer layer, uint8_t skin);
+
+    const ScenePictures& pictures_;
+    LayeredImage image_{ClockWidth, ClockHeight};
+};

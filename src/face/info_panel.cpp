@@ -1,0 +1,69 @@
+#include "face/info_panel.h"
+
+#include "gfx/text_coverage.h"
+
+namespace {
+
+constexpr int TopAmPm = 0;
+constexpr int TopWeekday = 25;
+constexpr int TopDate = 50;
+constexpr int TopAlarm = 75;
+
+int knownPixelsPerInch(int pixelsPerInch) { return pixelsPerInch > 0 ? pixelsPerInch : 96; }
+
+}  // namespace
+
+Color32 InfoPanelColor(uint8_t skinIndex) {
+    return skinIndex <= 5 ? Rgba(128, 128, 128) : Rgba(208, 208, 208);
+}
+
+int PanelFontPoints(int pixelsPerInch) {
+    const int ppi = knownPixelsPerInch(pixelsPerInch);
+    const int whole = 1344 / ppi;
+    const int twiceRest = 2 * (1344 % ppi);
+    if (twiceRest > ppi || (twiceRest == ppi && whole % 2 == 1)) return whole + 1;
+    return whole;
+}
+
+FontSpec PanelFont(int pixelsPerInch) {
+    const int ppi = knownPixelsPerInch(pixelsPerInch);
+    const int points = PanelFontPoints(ppi);
+    // As MulDiv(points, ppi, 72): halves away from zero.
+    return {.family = "Arial", .bold = true, .emPixels = (points * ppi * 2 + 72) / 144};
+}
+
+std::vector<PanelLine> PanelLines(const ClockSettings& settings, const PanelDate& date, int hourNow) {
+    const Color32 colour = InfoPanelColor(settings.SkinIndex);
+    std::vector<PanelLine> lines;
+    if (settings.ShowDate) lines.push_back({date.MonthName + " " + std::to_string(date.LastDay), TopDate, colour});
+    if (settings.ShowAlarm && settings.Recurrent.Enabled)
+        lines.push_back({"A " + p013(settings.Recurrent.Hour) + ":" + p013(settings.Recurrent.Minute), TopAlarm,
+                         colour});
+    if (settings.ShowAmPm) lines.push_back({hourNow < 12 ? "AM" : "PM", TopAmPm, colour});
+    if (settings.ShowDate) {
+        const bool weekend = !date.DayName.empty() && date.DayName.front() == 'S';
+        lines.push_back({date.DayName, TopWeekday, weekend ? WeekendRed : colour});
+    }
+    return lines;
+}
+
+Bitmap32 DrawInfoPanel(const Bitmap32& blank, const std::vector<PanelLine>& lines, TextRasterizer& rasterizer,
+                       const FontSpec& font) {
+    Bitmap32 panel = blank;
+    for (const PanelLine& line : lines) {
+        const int left = LineLeft(panel.Width(), rasterizer.MeasureWidth(line.text, font));
+        DrawAntialiasedText(panel, rasterizer, font, line.text, left, line.top, line.colour);
+    }
+    return panel;
+}
+
+void RedrawInfoPanel(ClockScene& scene, const ClockSettings& settings, const PanelDate& date, bool firstTick,
+                     int hourNow, TextRasterizer& rasterizer, int pixelsPerInch) {
+    scene.BeginUpdate();
+    if (firstTick) scene.SetVisible(PanelLayer, true);
+    scene.SetPanelBitmap(DrawInfoPanel(scene.Pictures().panel, PanelLines(settings, date, hourNow), rasterizer,
+                                       PanelFont(pixelsPerInch)));
+    scene.ClockImage().SetMasterAlpha(PanelLayer, 255);
+    scene.EndUpdate();
+    scene.Changed();
+}

@@ -1,0 +1,64 @@
+// The info panel: up to four centred lines (AM/PM, weekday, month and day,
+// the recurrent alarm) drawn anti-aliased on a fresh transparent 200 x 100
+// bitmap, which becomes the scene's PanelLayer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "face/clock_scene.h"
+#include "gfx/bitmap32.h"
+#include "gfx/text_rasterizer.h"
+#include "settings/clock_settings.h"
+
+inline constexpr std::array<std::string_view, 7> WeekdayNames{
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+inline constexpr std::array<std::string_view, 12> MonthNames{
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+// The date texts the tick keeps for the panel.
+struct PanelDate {
+    uint8_t LastDay = 0;
+    std::string DayName;
+    std::string MonthName;
+};
+
+inline constexpr Color32 WeekendRed = Rgba(192, 16, 16);
+
+// Grey on the dark skins 0 to 5, light grey on 6 to 9.
+Color32 InfoPanelColor(uint8_t skinIndex);
+
+// round(1344 / pixels per inch), halves to the even neighbour: 96 gives 14.
+int PanelFontPoints(int pixelsPerInch);
+// Bold "Arial" at that size: its em in pixels is points * ppi / 72, rounded.
+FontSpec PanelFont(int pixelsPerInch);
+
+struct PanelLine {
+    std::string text;
+    int top = 0;
+    Color32 colour;
+
+    bool operator==(const PanelLine&) const = default;
+};
+
+// The lines in drawing order: date (top 50), alarm (75), AM/PM (0) and
+// weekday (25), each only when its options say so. `hourNow` is the hour of
+// the local time at the moment of drawing.
+std::vector<PanelLine> PanelLines(const ClockSettings& settings, const PanelDate& date, int hourNow);
+
+// Left edge of a centred line, (panel width - text width) / 2 truncated toward zero.
+inline int LineLeft(int panelWidth, int textWidth) { return (panelWidth - textWidth) / 2; }
+
+// A copy of the blank panel with the lines drawn on it: each placed by its
+// width at the normal size, drawn from a rendering at 16 times the size.
+Bitmap32 DrawInfoPanel(const Bitmap32& blank, const std::vector<PanelLine>& lines,
+                       TextRasterizer& rasterizer, const FontSpec& font);
+
+// The whole redraw (the main window's p018): new panel bitmap, the layer
+// shown while the first tick runs, one Changed.
+void RedrawInfoPanel(ClockScene& scene, const ClockSettings& settings, const PanelDate& date,
+                     bool firstTick, int hourNow, TextRasterizer& rasterizer, int pixelsPerInch);

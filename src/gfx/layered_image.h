@@ -1,0 +1,101 @@
+// An image made of a stack of layers over its own bitmap, composed into one
+// opaque Bitmap32. Changes are grouped between BeginUpdate and EndUpdate and
+// painted by one call of Changed, which recomposes only the pixels that the
+// changed layers covered before or cover now. The layers below the first
+// rotating one never move, so their composition is kept and reused.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "gfx/bitmap32.h"
+#include "gfx/layer.h"
+
+class LayeredImage {
+public:
+    // An image of the given size over opaque black.
+    LayeredImage(int width, int height);
+
+    int Width() const { return output_.Width(); }
+    int Height() const { return output_.Height(); }
+    IntRect Bounds() const { return output_.Bounds(); }
+
+    // The image's own bitmap, drawn under every layer; its alpha is ignored
+    // (the image is opaque) and it is clipped or padded black to the image size.
+    void SetBackground(const Bitmap32& bitmap);
+    const Bitmap32& Background() const { return background_; }
+
+    // Adds a layer on top and returns its index.
+    int AddPositioned(Bitmap32 bitmap, int left, int top, uint8_t masterAlpha, bool visible);
+    int AddRotating(Bitmap32 bitmap, PointF pivot, PointF position, uint8_t masterAlpha, bool visible);
+
+    // Drops every layer; the next Changed recomposes the whole image.
+    void RemoveAllLayers() {
+        layers_.clear();
+        invalidAll_ = true;
+    }
+
+    int LayerCount() const { return static_cast<int>(layers_.size()); }
+    const Layer& LayerAt(int index) const { return layers_.at(static_cast<size_t>(index)).layer; }
+
+    // Each setter recomputes the layer's mapping at once; nothing is drawn
+    // before the next Changed.
+    void SetBitmap(int index, Bitmap32 bitmap);
+    void SetVisible(int index, bool visible);
+    void SetMasterAlpha(int index, uint8_t masterAlpha);
+    void SetLocation(int index, int left, int top);
+    void SetAngle(int index, float degrees);
+    void SetPivot(int index, PointF pivot);
+    void SetPosition(int index, PointF position);
+
+    // Updates nest; Changed does nothing while one is open.
+    void BeginUpdate() { ++updateDepth_; }
+    void EndUpdate();
+    bool Updating() const { return updateDepth_ > 0; }
+
+    // The change signal: recomposes what changed since the last one and, when
+    // anything did, calls the repaint handler once with the changed box.
+    void Changed();
+    // Makes the next Changed recompose every pixel from scratch.
+    void InvalidateAll() { invalidAll_ = true; }
+
+    using RepaintHandler = std::function<void(const IntRect& changed)>;
+    void OnRepaint(RepaintHandler handler) { onRepaint_ = std::move(handler); }
+
+    // The composed image: opaque, Width() x Height().
+    const Bitmap32& Output() const { return output_; }
+    // What the last repaint recomposed: disjoint rectangles and their box.
+    const std::vector<IntRect>& LastDirtyRects() const { return lastRects_; }
+    IntRect LastDirty() const { return lastDirty_; }
+    uint64_t RepaintCount() const { return repaintCount_; }
+
+private:
+    struct Slot {
+        Layer layer;
+        IntRect painted;  // where it was drawn at the last repaint
+        bool changed = true;
+    };
+
+    Slot& slot(int index) { return layers_.at(static_cast<size_t>(index)); }
+    void touch(int index) { slot(index).changed = true; }
+    void remap(Slot& s);
+    // Layers [0, cachedCount) are positioned ones below every rotating layer.
+    int cachedCount() const;
+    void refreshBelow(const IntRect& rect);
+    void composeFromBelow(const IntRect& rect);
+
+    Bitmap32 background_;
+    Bitmap32 below_;   // background and the unmoving bottom layers
+    Bitmap32 output_;
+    std::vector<Slot> layers_;
+    int updateDepth_ = 0;
+    bool invalidAll_ = true;
+    RepaintHandler onRepaint_;
+    std::vector<IntRect> lastRects_;
+    IntRect lastDirty_;
+    uint64_t repaintCount_ = 0;
+};
+
+// Draws one layer over `target` (an opaque image) inside `clip`.
+void DrawLayer(Bitmap32& target, const Layer& layer, const IntRect& clip);

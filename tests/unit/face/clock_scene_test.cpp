@@ -1,0 +1,236 @@
+#include "face/clock_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "built_in_pictures.h"
+#include "face/hand_angles.h"
+
+namespace {
+
+struct LayerRow {
+    SceneLayer layer;
+    LayerKind kind;
+    uint8_t masterAlpha;
+    bool visibleAfterBuild;
+    PointF place;  // location's top-left, or where the pivot lands
+    int width, height;  // the picture, skin 0
+};
+
+TEST(ClockScene, BuildSceneMakesTheNineLayers) {
+    const LayerRow rows[] = {
+        {FaceLayer, LayerKind::Positioned, 255, true, {0, 0}, 286, 449},
+        {PanelLayer, LayerKind::Positioned, 255, false, {43, 264}, 200, 100},
+        {HourShadowLayer, LayerKind::Rotating, 48, false, {145, 226.5f}, 22, 110},
+        {HourHandLayer, LayerKind::Rotating, 255, false, {142, 224.5f}, 22, 110},
+        {MinuteShadowLayer, LayerKind::Rotating, 48, false, {145, 227.5f}, 16, 146},
+        {MinuteHandLayer, LayerKind::Rotating, 255, false, {142, 224.5f}, 16, 146},
+        {SecondShadowLayer, LayerKind::Rotating, 48, false, {146, 228.5f}, 10, 200},
+        {SecondHandLayer, LayerKind::Rotating, 255, false, {142, 224.5f}, 10, 200},
+        {CapLayer, LayerKind::Positioned, 255, true, {126, 209}, 32, 32},
+    };
+    ClockScene scene(BuiltInPictures());
+    scene.BuildScene(0);
+    ASSERT_EQ(scene.ClockImage().LayerCount(), SceneLayerCount);
+    for (const auto& row : rows) {
+        const Layer& layer = scene.LayerAt(row.layer);
+        SCOPED_TRACE(row.layer);
+        EXPECT_EQ(layer.kind, row.kind);
+        EXPECT_EQ(layer.masterAlpha, row.masterAlpha);
+        EXPECT_EQ(layer.visible, row.visibleAfterBuild);
+        EXPECT_EQ(layer.bitmap.Width(), row.width);
+        EXPECT_EQ(layer.bitmap.Height(), row.height);
+        if (row.kind == LayerKind::Positioned) {
+            EXPECT_EQ(layer.left, row.place.x);
+            EXPECT_EQ(layer.top, row.place.y);
+        } else {
+            EXPECT_EQ(layer.position, row.place);
+            EXPECT_EQ(layer.angle, 0);
+        }
+    }
+}
+
+TEST(ClockScene, BeforeTheFirstTickOnlyFaceAndCapShow) {
+    const ScenePictures& pictures = BuiltInPictures();
+    ClockScene scene(pictures);
+    scene.BuildScene(3);
+    const Bitmap32& out = scene.ClockImage().Output();
+    const Bitmap32& face = pictures.faces[3];
+    int capPixels = 0;
+    for (int y = 0; y < ClockHeight; ++y)
+        for (int x = 0; x < ClockWidth; ++x) {
+            const bool underCap = x >= 126 && x < 158 && y >= 209 && y < 241;
+            if (!underCap)
+                ASSERT_EQ(out.At(x, y), face.At(x, y)) << x << "," << y;
+            else if (!(out.At(x, y) == face.At(x, y)))
+                ++capPixels;
+        }
+    EXPECT_GT(capPixels, 400);  // the cap's knob itself is there
+}
+
+struct PivotRow {
+    uint8_t skin;
+    PointF hour, minute, second;
+};
+
+TEST(ClockScene, PivotsFollowTheSkinsRule) {
+    const PivotRow rows[] = {
+        {0, {11, 110}, {8, 146}, {5, 136}},
+        {5, {11, 110}, {8, 146}, {5, 136}},
+        {6, {10, 96}, {15, 132}, {10, 136}},
+        {9, {10, 96}, {15, 132}, {10, 136}},
+    };
+    for (const auto& row : rows) {
+        ClockScene scene(BuiltInPictures());
+        scene.BuildScene(row.skin);
+        SCOPED_TRACE(int(row.skin));
+        EXPECT_EQ(scene.LayerAt(HourShadowLayer).pivot, row.hour);
+        EXPECT_EQ(scene.LayerAt(HourHandLayer).pivot, row.hour);
+        EXPECT_EQ(scene.LayerAt(MinuteShadowLayer).pivot, row.minute);
+        EXPECT_EQ(scene.LayerAt(MinuteHandLayer).pivot, row.minute);
+        EXPECT_EQ(scene.LayerAt(SecondShadowLayer).pivot, row.second);
+        EXPECT_EQ(scene.LayerAt(SecondHandLayer).pivot, row.second);
+    }
+}
+
+TEST(ClockScene, SkinFiveToSixSwapsTheHandSetAndKeepsTheAngles) {
+    const ScenePictures& pictures = BuiltInPictures();
+    ClockScene scene(pictures);
+    scene.BuildScene(5);
+    TurnHands(scene, HandAnglesAt(10, 8, 30, 0), true);
+    float before[SceneLayerCount];
+    for (int i = HourShadowLayer; i <= SecondHandLayer; ++i) before[i] = scene.LayerAt(SceneLayer(i)).angle;
+
+    scene.ApplySkin(6);
+    const PointF pivots[] = {{10, 96}, {10, 96}, {15, 132}, {15, 132}, {10, 136}, {10, 136}};
+    for (int i = HourShadowLayer; i <= SecondHandLayer; ++i) {
+        const Layer& layer = scene.LayerAt(SceneLayer(i));
+        SCOPED_TRACE(i);
+        EXPECT_EQ(layer.pivot, pivots[i - HourShadowLayer]);
+        EXPECT_EQ(layer.angle, before[i]);
+        EXPECT_EQ(layer.bitmap, pictures.handSets[1][i - HourShadowLayer]);
+        EXPECT_EQ(layer.masterAlpha, LayerMasterAlpha(SceneLayer(i)));
+    }
+    EXPECT_EQ(scene.LayerAt(FaceLayer).bitmap, pictures.faces[6]);
+    EXPECT_EQ(scene.LayerAt(CapLayer).bitmap, pictures.handSets[1][CapPicture]);
+}
+
+TEST(ClockScene, ASkinChangeKeepsHiddenSecondHandHidden) {
+    ClockScene scene(BuiltInPictures());
+    scene.BuildScene(0);
+    // The first tick with ShowRedHand off.
+    scene.BeginUpdate();
+    for (SceneLayer layer : {HourShadowLayer, HourHandLayer, MinuteShadowLayer, MinuteHandLayer})
+        scene.SetVisible(layer, true);
+    scene.EndUpdate();
+    scene.Changed();
+
+    scene.ApplySkin(7);
+    for (SceneLayer layer : {HourShadowLayer, HourHandLayer, MinuteShadowLayer, MinuteHandLayer})
+        EXPECT_TRUE(scene.LayerAt(layer).visible) << layer;
+    EXPECT_FALSE(scene.LayerAt(SecondShadowLayer).visible);
+    EXPECT_FALSE(scene.LayerAt(SecondHandLayer).visible);
+    EXPECT_EQ(scene.LayerAt(SecondHandLayer).bitmap, BuiltInPictures().handSets[1][SecondPicture]);
+}
+
+TEST(ClockScene, TheCapKeepsItsPlaceForEverySkin) {
+    ClockScene scene(BuiltInPictures());
+    scene.BuildScene(0);
+    for (uint8_t skin = 0; skin < SkinCount; ++skin) {
+        scene.ApplySkin(skin);
+        const Layer& cap = scene.LayerAt(CapLayer);
+        EXPECT_EQ(cap.left, 126) << int(skin);
+        EXPECT_EQ(cap.top, 209) << int(skin);
+        EXPECT_EQ(cap.bitmap.Width(), 32);
+        EXPECT_EQ(cap.bitmap.Height(), 32);
+        EXPECT_EQ(scene.LayerAt(FaceLayer).bitmap, BuiltInPictures().faces[skin]) << int(skin);
+    }
+}
+
+// Pixels where the hour hand alone changes the face.
+IntRect hourHandPixels(uint8_t skin, float angle) {
+    ClockScene scene(BuiltInPictures());
+    scene.BuildScene(skin);
+    scene.BeginUpdate();
+    scene.SetVisible(CapLayer, false);
+    scene.EndUpdate();
+    scene.Changed();
+    const Bitmap32 face = scene.ClockImage().Output();
+    scene.BeginUpdate();
+    scene.SetAngle(HourHandLayer, angle);
+    scene.SetVisible(HourHandLayer, true);
+    scene.EndUpdate();
+    scene.Changed();
+    IntRect box;
+    for (int y = 0; y < ClockHeight; ++y)
+        for (int x = 0; x < ClockWidth; ++x)
+            if (!(scene.ClockImage().Output().At(x, y) == face.At(x, y))) box = Union(box, {x, y, x + 1, y + 1});
+    return box;
+}
+
+// Rows of a picture that hold any ink.
+std::pair<int, int> inkedRows(const Bitmap32& picture) {
+    int first = picture.Height(), last = -1;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (picture.At(x, y).a != 0) {
+                first = std::min(first, y);
+                last = std::max(last, y);
+            }
+    return {first, last};
+}
+
+TEST(ClockScene, AngleZeroPointsUpAndMinusNinetyToTheRight) {
+    // The hour hand of skins 0 to 5 is 22 x 110 with its pivot at the bottom
+    // centre, landing on (142, 224.5); its ink reaches up to `tip` rows above.
+    const auto [firstInk, lastInk] = inkedRows(BuiltInPictures().handSets[0][HourPicture]);
+    const double tip = 110 - firstInk;
+    const double tail = 110 - lastInk - 1;
+
+    const IntRect up = hourHandPixels(0, 0);
+    EXPECT_GE(up.left, 131);
+    EXPECT_LE(up.right, 153);
+    EXPECT_NEAR(up.top, 224.5 - tip, 1);
+    EXPECT_NEAR(up.bottom, 224.5 - tail, 1);
+    EXPECT_NEAR((up.left + up.right) / 2.0, 142, 0.5);
+
+    const IntRect right = hourHandPixels(2, -90);
+    EXPECT_NEAR(right.right, 142 + tip, 1);
+    EXPECT_NEAR(right.left, 142 + tail, 1);
+    EXPECT_GE(right.top, 213);
+    EXPECT_LE(right.bottom, 236);
+    EXPECT_NEAR((right.top + right.bottom) / 2.0, 224.5, 0.5);
+}
+
+struct ShadowRow {
+    SceneLayer shadow;
+    SceneLayer hand;
+    float dx, dy;
+};
+
+TEST(ClockScene, ShadowsFallDownAndRightAtEveryAngle) {
+    const ShadowRow rows[] = {{HourShadowLayer, HourHandLayer, 3, 2},
+                              {MinuteShadowLayer, MinuteHandLayer, 3, 3},
+                              {SecondShadowLayer, SecondHandLayer, 4, 4}};
+    for (uint8_t skin : {0, 8}) {
+        ClockScene scene(BuiltInPictures());
+        scene.BuildScene(skin);
+        for (const auto& row : rows) {
+            for (float angle : {0.0f, -37.5f, -90.0f, -200.0f, -359.9f}) {
+                const Layer& shadow = scene.LayerAt(row.shadow);
+                const Layer& hand = scene.LayerAt(row.hand);
+                for (const PointF p : {PointF{0, 0}, PointF{5, 40}, hand.pivot}) {
+                    const PointF s = MapToImage(shadow.pivot, shadow.position, angle, p.x, p.y);
+                    const PointF h = MapToImage(hand.pivot, hand.position, angle, p.x, p.y);
+                    EXPECT_NEAR(s.x - h.x, row.dx, 1e-3) << int(skin) << " " << row.shadow << " " << angle;
+                    EXPECT_NEAR(s.y - h.y, row.dy, 1e-3) << int(skin) << " " << row.shadow << " " << angle;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include "gfx/layered_image.h"
+#include "gfx/reference_compositor.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr Color32 Black = Rgba(0, 0, 0);
+constexpr Color32 White = Rgba(255, 255, 255);
+
+// A random picture with a transparent border, soft alpha inside and a few
+// fully transparent and fully opaque patches, like the hand pictures.
+Bitmap32 randomPicture(std::mt19937& random, int width, int height) {
+    Bitmap32 b(width, height);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int y = 1; y + 1 < height; ++y)
+        for (int x = 1; x + 1 < width; ++x) {
+            const int kind = byte(random) % 4;
+            const uint8_t a = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<uint8_t>(byte(random));
+            b.At(x, y) = Rgba(byte(random), byte(random), byte(random), a);
+        }
+    return b;
+}
+
+Bitmap32 solid(int width, int height, Color32 colour) { return Bitmap32(width, height, colour); }
+
+void expectSameAsReference(const LayeredImage& image, const std::string& when) {
+    const Bitmap32 reference = ComposeReference(image);
+    const Bitmap32& fast = image.Output();
+    int differing = 0;
+    for (int y = 0; y < fast.Height(); ++y)
+        for (int x = 0; x < fast.Width(); ++x)
+            if (!(fast.At(x, y) == reference.At(x, y)) && differing++ < 3)
+                ADD_FAILURE() << when << ": pixel (" << x << ", " << y << ")";
+    EXPECT_EQ(differing, 0) << when;
+}
+
+struct SamplePlacement {
+    PointF position;
+    int x;
+    int y;
+    uint8_t expected;  // grey level of the pixel over black
+};
+
+// One opaque white pixel with its pivot at its centre: whole-pixel positions
+// hit one image pixel exactly, half-pixel ones share it between two, and no
+// colour leaks past the half-pixel reach of the bilinear filter.
+TEST(Compositor, BilinearSamplingTreatsOutsideAsTransparent) {
+    const SamplePlacement cases[] = {
+        {{10.5f, 10.5f}, 10, 10, 255}, {{10.5f, 10.5f}, 11, 10, 0},   {{10.5f, 10.5f}, 9, 10, 0},
+        {{11.0f, 10.5f}, 10, 10, 128}, {{11.0f, 10.5f}, 11, 10, 128}, {{11.0f, 10.5f}, 12, 10, 0},
+        {{11.0f, 11.0f}, 10, 10, 64},  {{11.0f, 11.0f}, 11, 11, 64},  {{11.0f, 11.0f}, 12, 12, 0},
+        {{10.75f, 10.5f}, 10, 10, 191}, {{10.75f, 10.5f}, 11, 10, 64},
+    };
+    for (const auto& c : cases) {
+        LayeredImage image(24, 24);
+        image.AddRotating(solid(1, 1, White), {0.5f, 0.5f}, c.position, 255, true);
+        image.Changed();
+        EXPECT_EQ(image.Output().At(c.x, c.y), Rgba(c.expected, c.expected, c.expected))
+            << c.position.x << "," << c.position.y << " at " << c.x << "," << c.y;
+    }
+}
+
+struct BlendCase {
+    uint8_t alpha;
+    uint8_t master;
+    uint8_t expected;  // white over black
+};
+
+TEST(Compositor, BlendUsesAlphaTimesMasterAlpha) {
+    const BlendCase cases[] = {{255, 255, 255}, {255, 48, 48}, {128, 255, 128}, {128, 48, 24},
+                               {0, 255, 0},     {255, 0, 0},   {1, 1, 0}};
+    for (const auto& c : cases) {
+        for (bool rotating : {false, true}) {
+            LayeredImage image(4, 4);
+            const Bitmap32 picture = solid(4, 4, Rgba(255, 255, 255, c.alpha));
+            if (rotating)
+                image.AddRotating(picture, {2, 2}, {2, 2}, c.master, true);
+            else
+                image.AddPositioned(picture, 0, 0, c.master, true);
+            image.Changed();
+            EXPECT_EQ(image.Output().At(1, 1), Rgba(c.expected, c.expected, c.expected))
+                << int(c.alpha) << " x " << int(c.master) << (rotating ? " rotating" : " positioned");
+        }
+    }
+}
+
+TEST(Compositor, PositiveAngleTurnsCounterClockwise) {
+    // A bar 2 wide and 10 tall standing on its pivot: at +90 it points left.
+    LayeredImage image(40, 40);
+    image.AddRotating(solid(2, 10, White), {1, 10}, {20, 20}, 255, true);
+    image.SetAngle(0, 90);
+    image.Changed();
+    EXPECT_EQ(image.Output().At(12, 19), White);
+    EXPECT_EQ(image.Output().At(27, 19), Black);
+    image.SetAngle(0, -90);
+    image.Changed();
+    EXPECT_EQ(image.Output().At(27, 19), White);
+    EXPECT_EQ(image.Output().At(12, 19), Black);
+}
+
+TEST(Compositor, NothingIsDrawnBeforeTheChangeSignalAndEachSignalPaintsOnce) {
+    LayeredImage image(50, 50);
+    std::vector<IntRect> repaints;
+    image.OnRepaint([&](const IntRect& r) { repaints.push_back(r); });
+    image.AddPositioned(solid(50, 50, Rgba(0, 0, 200)), 0, 0, 255, true);
+    const int hand = image.AddRotating(solid(3, 20, White), {1.5f, 20}, {25, 25}, 255, true);
+    image.Changed();
+    ASSERT_EQ(repaints.size(), 1u);
+    EXPECT_EQ(repaints[0], image.Bounds());
+
+    const Bitmap32 before = image.Output();
+    image.BeginUpdate();
+    image.SetAngle(hand, -30);
+    image.SetAngle(hand, -60);
+    image.Changed();  // inside the update: ignored
+    EXPECT_EQ(image.Output(), before);
+    image.EndUpdate();
+    EXPECT_EQ(image.Output(), before);
+    EXPECT_EQ(repaints.size(), 1u);
+
+    image.Changed();
+    ASSERT_EQ(repaints.size(), 2u);
+    EXPECT_NE(image.Output(), before);
+    // Only the hand's old and new places were recomposed.
+    EXPECT_LT(repaints[1].Area(), image.Bounds().Area() / 2);
+    EXPECT_EQ(image.RepaintCount(), 2u);
+
+    image.Changed();  // nothing changed since: no repaint
+    image.SetAngle(hand, -60);
+    image.Changed();  // the same angle again: still nothing
+    EXPECT_EQ(repaints.size(), 2u);
+    expectSameAsReference(image, "after the updates");
+}
+
+// Random scenes of static and turning layers changed at random, the fast
+// incremental output held to the full-frame reference after every repaint.
+TEST(Compositor, IncrementalOutputEqualsFullReference) {
+    std::mt19937 random(2026);
+    std::uniform_real_distribution<float> angle(-720, 720);
+    std::uniform_int_distribution<int> percent(0, 99);
+    for (int scene = 0; scene < 6; ++scene) {
+        LayeredImage image(61, 83);
+        image.SetBackground(randomPicture(random, 61, 83));
+        image.AddPositioned(randomPicture(random, 61, 83), 0, 0, 255, true);
+        image.AddPositioned(randomPicture(random, 30, 20), 15, 50, 255, scene % 2 == 0);
+        std::vector<int> turning;
+        for (int i = 0; i < 4; ++i)
+            turning.push_back(image.AddRotating(randomPicture(random, 5 + 3 * i, 20 + 7 * i),
+                                                {(5 + 3 * i) / 2.0f, 20.0f + 7 * i - 4 * (i % 2)},
+                                                {30.0f + i % 2, 41.5f + i}, i % 2 ? 255 : 48, true));
+        image.AddPositioned(randomPicture(random, 9, 9), 26, 37, 255, true);
+        image.Changed();
+        expectSameAsReference(image, "scene built");
+        for (int step = 0; step < 40; ++step) {
+            image.BeginUpdate();
+            for (int layer : turning)
+                if (percent(random) < 70) image.SetAngle(layer, angle(random));
+            const int roll = percent(random);
+            if (roll < 10) image.SetVisible(turning[static_cast<size_t>(step % 4)], percent(random) < 50);
+            if (roll >= 10 && roll < 20) image.SetBitmap(1, randomPicture(random, 30, 20));
+            if (roll >= 20 && roll < 25) image.SetVisible(1, !image.LayerAt(1).visible);
+            if (roll >= 25 && roll < 30) image.SetBitmap(0, randomPicture(random, 61, 83));
+            if (roll >= 30 && roll < 35) image.SetPosition(turning[0], {angle(random) / 20, angle(random) / 20});
+            if (roll >= 35 && roll < 40) image.SetMasterAlpha(turning[1], static_cast<uint8_t>(percent(random)));
+            image.EndUpdate();
+            image.Changed();
+            expectSameAsReference(image, "scene " + std::to_string(scene) + " step " + std::to_string(step));
+            if (HasFailure()) return;
+        }
+    }
+}
+
+}  // namespace
