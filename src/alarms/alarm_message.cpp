@@ -1,0 +1,23 @@
+#include "alarms/alarm_message.h"
+
+#include "settings/clock_settings.h"
+
+MessagePlace AlarmMessagePlace(int32_t screenWidth, int32_t screenHeight) {
+    return {screenWidth - 220, screenHeight - 170};
+}
+
+std::string AlarmMessageText(uint8_t hour, uint8_t minute) {
+    return p013(hour) + ":" + p013(minute);
+}
+
+FadeStep MessageFade::Step() {
+    FadeStep step;
+    if (FadeCount >= 100) {
+        step.StopTimer = true;
+        return step;
+    }
+    ++FadeCount;
+    if (FadeCount <= 10) step.Alpha = static_cast<uint8_t>(FadeCount * 25);
+    step.BringToFront = FadeCount % 10 == 0;
+    return step;
+}

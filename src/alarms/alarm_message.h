@@ -1,0 +1,40 @@
+// What the alarm message window does that needs no window: where it goes,
+// what it says, and the steps of its fade.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct MessagePlace {
+    int32_t Left = 0;
+    int32_t Top = 0;
+};
+
+// 220 and 170 pixels inside the right and bottom edges of the whole screen
+// (not the work area), so the 200 by 150 window keeps 20 pixels clear.
+MessagePlace AlarmMessagePlace(int32_t screenWidth, int32_t screenHeight);
+
+// "07:05" for hour 7, minute 5.
+std::string AlarmMessageText(uint8_t hour, uint8_t minute);
+
+// One fade step's orders for the window.
+struct FadeStep {
+    bool StopTimer = false;
+    std::optional<uint8_t> Alpha;  // new whole-window opacity, when it changes
+    bool BringToFront = false;
+};
+
+// Fades in over ten steps to 250 (never the full 255), then keeps pushing
+// the window to the front every tenth step until step 100; the event after
+// that switches the timer off.
+class MessageFade {
+public:
+    // The window has just been shown: FadeCount := 0.
+    void Restart() { FadeCount = 0; }
+
+    // One event of the 100-millisecond fade timer.
+    FadeStep Step();
+
+    int FadeCount = 0;  // 0 to 100, steps since the window was last shown
+};

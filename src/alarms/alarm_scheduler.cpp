@@ -1,0 +1,86 @@
+#include "alarms/alarm_scheduler.h"
+
+namespace {
+
+bool inFiringSeconds(const AlarmReading& reading) { return reading.Second <= 5; }
+
+bool dayMatches(const RecurrentAlarm& alarm, const AlarmReading& reading) {
+    if (reading.DayOfWeek < 1 || reading.DayOfWeek > 7) return false;
+    return alarm.DayFlags[reading.DayOfWeek - 1u] != 0;
+}
+
+// The year is never looked at; a month or day of 0, or a date the calendar
+// never produces, simply never matches.
+bool dayMatches(const OneTimeAlarm& alarm, const AlarmReading& reading) {
+    return alarm.Month == reading.Month && alarm.Day == reading.Day;
+}
+
+// Day, hour, minute and a second of 0 to 5: the only runs in which the alarm
+// may ring. Enabled is left out on purpose, see checkOne.
+template <typename Alarm>
+bool inFiringWindow(const Alarm& alarm, const AlarmReading& reading) {
+    return dayMatches(alarm, reading) && alarm.Hour == reading.Hour &&
+           alarm.Minute == reading.Minute && inFiringSeconds(reading);
+}
+
+// The mark is re-armed on every run outside the firing window, not only late
+// in the alarm's own minute: a machine that sleeps through those seconds, or
+// an alarm moved or switched off right after ringing, must still ring on its
+// next matching day. Inside the window the mark holds, so the clock set back
+// a few seconds does not ring twice.
+template <typename Alarm>
+void checkOne(const Alarm& alarm, const AlarmReading& reading, bool& fired,
+              AlarmEffects& effects) {
+    if (!inFiringWindow(alarm, reading)) {
+        fired = false;
+        return;
+    }
+    if (alarm.Enabled == 0 || fired) return;
+    fired = true;  // before the ring, so nothing in it can ring this alarm again
+    RingAlarm(alarm, effects);
+}
+
+template <typename Alarm>
+void ring(const Alarm& alarm, AlarmEffects& effects) {
+    if (alarm.SoundOn != 0) {
+        if (CharacterCount(alarm.SoundFile) < 4) {
+            // A sound that cannot start must not cost the user the action
+            // and the message: the result is deliberately not acted on.
+            (void)effects.StartAlarmPlayer();
+        } else {
+            effects.ShellOpen(alarm.SoundFile);
+        }
+    }
+
+    const std::string& action = alarm.AlarmAction;
+    if (CharacterCount(action) >= 4) {
+        if (action == StandByWord)
+            effects.SuspendMachine(false);
+        else if (action == ShutDownWord)
+            effects.ShutDownMachine();
+        else if (action == HibernateWord)
+            effects.SuspendMachine(true);
+        else
+            effects.ShellOpen(action);
+    }
+
+    if (alarm.MessageOn != 0) effects.ShowAlarmMessage(alarm.Hour, alarm.Minute);
+}
+
+}  // namespace
+
+std::size_t CharacterCount(std::string_view utf8) {
+    std::size_t count = 0;
+    for (const char c : utf8)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+void RingAlarm(const RecurrentAlarm& alarm, AlarmEffects& effects) { ring(alarm, effects); }
+
+void RingAlarm(const OneTimeAlarm& alarm, AlarmEffects& effects) { ring(alarm, effects); }
+
+void AlarmScheduler::CheckAlarms(const AlarmReading& reading) {
+    checkOne(settings_.Recurrent, reading, RecurrentFired, effects_);
+    checkOne(settings_.OneTime, reading, OneTimeFired, effects_);
+}

@@ -1,0 +1,69 @@
+// The two alarms of the settings, checked on every run of the tick's
+// per-second block and rung through whatever the platform offers for
+// sound, power, the shell and the message window.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "settings/clock_settings.h"
+
+// The tick's one reading of the local wall clock, as the scheduler sees it.
+struct AlarmReading {
+    uint8_t Hour = 0;       // 0 to 23
+    uint8_t Minute = 0;     // 0 to 59
+    uint8_t Second = 0;     // 0 to 59
+    uint8_t Day = 1;        // day of the month, 1 to 31
+    uint8_t Month = 1;      // 1 to 12
+    uint8_t DayOfWeek = 1;  // 1 Sunday to 7 Saturday
+};
+
+// What a ring does outside the scheduler. Every call returns before the
+// next stage runs; SuspendMachine returns once the system is running again.
+class AlarmEffects {
+public:
+    virtual ~AlarmEffects() = default;
+    // StartPlayer(AudioPlayer2): false when the sound could not be started.
+    // Telling the user about that is the sound bank's business.
+    virtual bool StartAlarmPlayer() = 0;
+    // The text as one file name for the shell's default action.
+    virtual void ShellOpen(std::string_view utf8Path) = 0;
+    // Stand-by, or hibernation with hibernate set.
+    virtual void SuspendMachine(bool hibernate) = 0;
+    // Forced power-off.
+    virtual void ShutDownMachine() = 0;
+    virtual void ShowAlarmMessage(uint8_t hour, uint8_t minute) = 0;
+};
+
+// The command words the settings page writes into an alarm's action.
+inline constexpr std::string_view StandByWord = "Stand By";
+inline constexpr std::string_view ShutDownWord = "Shut Down";
+inline constexpr std::string_view HibernateWord = "Hibernate";
+
+// Characters, not bytes, of a UTF-8 text: a path or action shorter than four
+// characters means the built-in sound or no action.
+std::size_t CharacterCount(std::string_view utf8);
+
+// Sound, action, message: the three stages of one ring, in this order.
+void RingAlarm(const RecurrentAlarm& alarm, AlarmEffects& effects);
+void RingAlarm(const OneTimeAlarm& alarm, AlarmEffects& effects);
+
+class AlarmScheduler {
+public:
+    // Both are kept by reference: the settings are read afresh on every run.
+    AlarmScheduler(const ClockSettings& settings, AlarmEffects& effects)
+        : settings_(settings), effects_(effects) {}
+
+    // One run of the tick's per-second block. Any number of runs within one
+    // second give the same outcome as one.
+    void CheckAlarms(const AlarmReading& reading);
+
+    // Once-marks: the alarm has rung in its current minute. Process-lifetime,
+    // never saved.
+    bool RecurrentFired = false;
+    bool OneTimeFired = false;
+
+private:
+    const ClockSettings& settings_;
+    AlarmEffects& effects_;
+};

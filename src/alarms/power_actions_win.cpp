@@ -1,0 +1,75 @@
+#include "alarms/power_actions_win.h"
+
+#include <shellapi.h>
+
+#include <string>
+
+#include "platform/wide_text_win.h"
+
+namespace {
+
+class SystemProcFinder : public LibraryProcFinder {
+public:
+    ProcAddress FindLibraryProc(std::string_view libraryName, std::string_view procName) override {
+        return ::FindLibraryProc(libraryName, procName);
+    }
+};
+
+using SetSuspendStateProc = BOOLEAN(WINAPI*)(BOOLEAN, BOOLEAN, BOOLEAN);
+
+// A true flag goes over as a byte with all bits set.
+BOOLEAN suspendFlag(bool on) { return on ? static_cast<BOOLEAN>(0xFF) : static_cast<BOOLEAN>(0); }
+
+}  // namespace
+
+void ShellOpen(HWND owner, std::string_view utf8Path) {
+    const std::wstring file = Widen(utf8Path);
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SEE_MASK_FLAG_NO_UI;  // a failed open reports nothing
+    info.hwnd = owner;
+    info.lpVerb = nullptr;  // the file type's default action
+    info.lpFile = file.c_str();
+    info.lpParameters = nullptr;
+    info.lpDirectory = nullptr;
+    info.nShow = SW_SHOWNORMAL;
+    ShellExecuteExW(&info);
+}
+
+ProcAddress FindLibraryProc(std::string_view libraryName, std::string_view procName) {
+    const std::wstring library = Widen(libraryName);
+    HMODULE module = GetModuleHandleW(library.c_str());
+    if (!module) module = LoadLibraryW(library.c_str());
+    if (!module) return nullptr;
+    const std::string proc(procName);
+    // Through void(*)(): the one function pointer type every other converts to cleanly.
+    return reinterpret_cast<ProcAddress>(GetProcAddress(module, proc.c_str()));
+}
+
+bool SuspendMachine(bool hibernate, bool forceCritical, bool disableWakeEvent) {
+    static SystemProcFinder finder;
+    static SuspendEntry entry(finder);
+    const ProcAddress address = entry.Get();
+    if (!address) return false;
+    const auto setSuspendState = reinterpret_cast<SetSuspendStateProc>(address);
+    return setSuspendState(suspendFlag(hibernate), suspendFlag(forceCritical),
+                           suspendFlag(disableWakeEvent)) != 0;
+}
+
+bool ShutDownMachine(UINT flags) {
+    HANDLE token = nullptr;
+    if (OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) {
+        TOKEN_PRIVILEGES privileges{};
+        if (LookupPrivilegeValueW(nullptr, SE_SHUTDOWN_NAME, &privileges.Privileges[0].Luid)) {
+            privileges.PrivilegeCount = 1;
+            privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+            TOKEN_PRIVILEGES previous{};
+            DWORD returnedLength = 0;
+            AdjustTokenPrivileges(token, FALSE, &privileges, sizeof(privileges), &previous,
+                                  &returnedLength);
+        }
+        CloseHandle(token);
+    }
+    // Asked for even when the privilege could not be enabled.
+    return ExitWindowsEx(flags, 0) != 0;
+}

@@ -1,0 +1,413 @@
+#include "alarms/alarm_scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records every effect as one line; the player follows the sound bank's rule
+// that a start while the sound still plays is ignored.
+class RecordingEffects : public AlarmEffects {
+public:
+    bool StartAlarmPlayer() override {
+        log.push_back("player");
+        if (!playerWorks) return false;
+        if (!playing) ++soundsHeard;
+        playing = true;
+        return true;
+    }
+    void ShellOpen(std::string_view utf8Path) override {
+        log.push_back("shell " + std::string(utf8Path));
+    }
+    void SuspendMachine(bool hibernate) override {
+        log.push_back(hibernate ? "hibernate" : "stand-by");
+    }
+    void ShutDownMachine() override { log.push_back("shut-down"); }
+    void ShowAlarmMessage(uint8_t hour, uint8_t minute) override {
+        log.push_back("message " + std::to_string(hour) + ":" + std::to_string(minute));
+    }
+
+    std::vector<std::string> log;
+    bool playerWorks = true;
+    bool playing = false;
+    int soundsHeard = 0;
+};
+
+constexpr uint8_t Sunday = 1, Monday = 2, Tuesday = 3;
+
+AlarmReading at(uint8_t hour, uint8_t minute, uint8_t second, uint8_t dayOfWeek = Monday,
+                uint8_t day = 14, uint8_t month = 12) {
+    return {hour, minute, second, day, month, dayOfWeek};
+}
+
+// A recurrent alarm at 07:30 on Mondays with the built-in sound only.
+ClockSettings mondayAlarm() {
+    ClockSettings s;
+    s.Recurrent.Enabled = 1;
+    s.Recurrent.SoundOn = 1;
+    s.Recurrent.Hour = 7;
+    s.Recurrent.Minute = 30;
+    s.Recurrent.DayFlags[Monday - 1] = 1;
+    return s;
+}
+
+// A one-time alarm with the built-in sound only.
+ClockSettings oneTimeAlarm(uint8_t month, uint8_t day, uint8_t hour, uint8_t minute) {
+    ClockSettings s;
+    s.OneTime.Enabled = 1;
+    s.OneTime.SoundOn = 1;
+    s.OneTime.Month = month;
+    s.OneTime.Day = day;
+    s.OneTime.Hour = hour;
+    s.OneTime.Minute = minute;
+    return s;
+}
+
+struct Fixture {
+    explicit Fixture(ClockSettings s) : settings(std::move(s)) {}
+    ClockSettings settings;
+    RecordingEffects effects;
+    AlarmScheduler scheduler{settings, effects};
+
+    // Runs of the tick from one second to another of the same hour and day,
+    // runsPerSecond runs in each second (1 without smooth motion).
+    void runSeconds(AlarmReading from, int count, int runsPerSecond = 1) {
+        int total = from.Minute * 60 + from.Second;
+        for (int i = 0; i < count; ++i, ++total) {
+            from.Minute = static_cast<uint8_t>(total / 60);
+            from.Second = static_cast<uint8_t>(total % 60);
+            for (int r = 0; r < runsPerSecond; ++r) scheduler.CheckAlarms(from);
+        }
+    }
+    int rings() const {
+        int n = 0;
+        for (const auto& line : effects.log) n += line == "player";
+        return n;
+    }
+};
+
+// --- when an alarm rings ---------------------------------------------------
+
+struct WholeMinuteCase {
+    const char* name;
+    int runsPerSecond;
+};
+
+class WholeMinute : public testing::TestWithParam<WholeMinuteCase> {};
+
+TEST_P(WholeMinute, RingsOnceAtTheFirstRunOfTheMinute) {
+    Fixture f(mondayAlarm());
+    f.runSeconds(at(7, 29, 30), 30, GetParam().runsPerSecond);
+    EXPECT_EQ(f.rings(), 0);
+    f.scheduler.CheckAlarms(at(7, 30, 0));
+    EXPECT_EQ(f.rings(), 1) << "rings at the first run of 07:30:00";
+    f.runSeconds(at(7, 30, 0), 150, GetParam().runsPerSecond);
+    EXPECT_EQ(f.rings(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmoothMotion, WholeMinute,
+                         testing::Values(WholeMinuteCase{"Off", 1},
+                                         WholeMinuteCase{"On", 17}),  // 60 ms ticks
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FirstRunCase {
+    uint8_t firstSecond;
+    int rings;
+};
+
+class FirstRun : public testing::TestWithParam<FirstRunCase> {};
+
+TEST_P(FirstRun, RingsOnlyWhenTheProgramStartsInSecondsZeroToFive) {
+    Fixture f(mondayAlarm());
+    const uint8_t first = GetParam().firstSecond;
+    f.runSeconds(at(7, 30, first), 60 - first);
+    f.runSeconds(at(7, 31, 0), 60);
+    EXPECT_EQ(f.rings(), GetParam().rings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, FirstRun,
+                         testing::Values(FirstRunCase{0, 1}, FirstRunCase{4, 1},
+                                         FirstRunCase{5, 1}, FirstRunCase{6, 0},
+                                         FirstRunCase{30, 0}));
+
+TEST(AlarmScheduler, NoRunInTheFiringSecondsMeansNoRingThatMinute) {
+    Fixture f(mondayAlarm());
+    f.runSeconds(at(7, 29, 50), 10);
+    f.runSeconds(at(7, 30, 7), 100);  // dragged through seconds 0 to 6
+    EXPECT_EQ(f.rings(), 0);
+}
+
+TEST(AlarmScheduler, RingsOnlyOnWeekdaysWhoseFlagIsSet) {
+    struct Case {
+        std::array<uint8_t, 7> flags;
+        std::vector<uint8_t> ringingDays;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0, 0, 0}, {}},
+        {{1, 0, 0, 0, 0, 0, 0}, {Sunday}},
+        {{0, 0, 0, 0, 0, 0, 200}, {7}},  // any non-zero byte is on
+        {{0, 1, 1, 0, 0, 0, 0}, {Monday, Tuesday}},
+    };
+    for (const Case& c : cases) {
+        ClockSettings s = mondayAlarm();
+        s.Recurrent.DayFlags = c.flags;
+        Fixture f(s);
+        std::vector<uint8_t> rang;
+        for (uint8_t day = 1; day <= 7; ++day) {
+            const int before = f.rings();
+            f.runSeconds(at(7, 29, 58, day), 70);
+            if (f.rings() > before) rang.push_back(day);
+        }
+        EXPECT_EQ(rang, c.ringingDays);
+    }
+}
+
+TEST(AlarmScheduler, OutOfRangeValuesNeverMatch) {
+    ClockSettings hour24 = mondayAlarm();
+    hour24.Recurrent.Hour = 24;
+    ClockSettings everyDay = mondayAlarm();
+    everyDay.Recurrent.DayFlags.fill(1);
+    for (const auto& [settings, reading] :
+         {std::pair{hour24, at(0, 30, 0)}, std::pair{everyDay, at(7, 30, 0, 0)},
+          std::pair{everyDay, at(7, 30, 0, 8)}}) {
+        Fixture f(settings);
+        f.scheduler.CheckAlarms(reading);
+        EXPECT_EQ(f.rings(), 0);
+    }
+}
+
+TEST(AlarmScheduler, DisabledAlarmNeverRings) {
+    ClockSettings s = mondayAlarm();
+    s.Recurrent.Enabled = 0;
+    Fixture f(s);
+    f.runSeconds(at(7, 30, 0), 60);
+    EXPECT_TRUE(f.effects.log.empty());
+}
+
+// --- what a ring does ------------------------------------------------------
+
+struct RingCase {
+    const char* name;
+    uint8_t soundOn;
+    std::string soundFile;
+    std::string action;
+    uint8_t messageOn;
+    std::vector<std::string> effects;
+};
+
+class Ring : public testing::TestWithParam<RingCase> {};
+
+TEST_P(Ring, RunsSoundThenActionThenMessage) {
+    const RingCase& c = GetParam();
+    ClockSettings s = mondayAlarm();
+    s.Recurrent.SoundOn = c.soundOn;
+    s.Recurrent.SoundFile = c.soundFile;
+    s.Recurrent.AlarmAction = c.action;
+    s.Recurrent.MessageOn = c.messageOn;
+    Fixture f(s);
+    f.scheduler.CheckAlarms(at(7, 30, 0));
+    EXPECT_EQ(f.effects.log, c.effects);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, Ring,
+    testing::Values(
+        RingCase{"NothingSet", 0, "", "", 0, {}},
+        RingCase{"EmptySoundFile", 1, "", "", 0, {"player"}},
+        RingCase{"ThreeCharacterSoundFile", 1, "a.b", "", 0, {"player"}},
+        RingCase{"FourCharacterSoundFile", 1, "a.wa", "", 0, {"shell a.wa"}},
+        // Three characters in four bytes: still the built-in sound.
+        RingCase{"ThreeCharactersInFourBytes", 1, "\xC3\xA4.b", "", 0, {"player"}},
+        RingCase{"SoundOff", 0, "C:\\ring.wav", "", 0, {}},
+        RingCase{"ThreeCharacterAction", 0, "", "abc", 0, {}},
+        RingCase{"StandBy", 0, "", "Stand By", 0, {"stand-by"}},
+        RingCase{"Hibernate", 0, "", "Hibernate", 0, {"hibernate"}},
+        RingCase{"ShutDown", 0, "", "Shut Down", 0, {"shut-down"}},
+        // Command words are case-sensitive: in other letter case they are file names.
+        RingCase{"StandBySmall", 0, "", "stand by", 0, {"shell stand by"}},
+        RingCase{"StandByCapitals", 0, "", "STAND BY", 0, {"shell STAND BY"}},
+        RingCase{"ShutDownSmall", 0, "", "shut down", 0, {"shell shut down"}},
+        RingCase{"ShutDownMixed", 0, "", "Shut down", 0, {"shell Shut down"}},
+        RingCase{"HibernateSmall", 0, "", "hibernate", 0, {"shell hibernate"}},
+        RingCase{"HibernateCapitals", 0, "", "HIBERNATE", 0, {"shell HIBERNATE"}},
+        RingCase{"ShutdownInOneWord", 0, "", "Shutdown", 0, {"shell Shutdown"}},
+        RingCase{"TrailingSpace", 0, "", "Shut Down ", 0, {"shell Shut Down "}},
+        RingCase{"ProgramWithArguments", 0, "", "C:\\Tools\\wake.exe /quiet", 0,
+                 {"shell C:\\Tools\\wake.exe /quiet"}},
+        RingCase{"MessageOnly", 0, "", "", 1, {"message 7:30"}},
+        RingCase{"AllThreeInOrder", 1, "C:\\ring.wav", "Stand By", 1,
+                 {"shell C:\\ring.wav", "stand-by", "message 7:30"}},
+        RingCase{"BuiltInSoundProgramMessage", 1, "", "C:\\run.bat", 1,
+                 {"player", "shell C:\\run.bat", "message 7:30"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AlarmScheduler, SoundThatCannotStartStillLeavesActionAndMessage) {
+    ClockSettings s = mondayAlarm();
+    s.Recurrent.AlarmAction = "Hibernate";
+    s.Recurrent.MessageOn = 1;
+    Fixture f(s);
+    f.effects.playerWorks = false;
+    f.runSeconds(at(7, 30, 0), 60);
+    EXPECT_EQ(f.effects.log, (std::vector<std::string>{"player", "hibernate", "message 7:30"}));
+}
+
+TEST(AlarmScheduler, BothAlarmsInOneMinuteRingRecurrentFirst) {
+    ClockSettings s = mondayAlarm();
+    s.Recurrent.AlarmAction = "C:\\first.exe";
+    s.Recurrent.MessageOn = 1;
+    s.OneTime = oneTimeAlarm(12, 14, 7, 30).OneTime;
+    s.OneTime.AlarmAction = "C:\\second.exe";
+    s.OneTime.MessageOn = 1;
+    Fixture f(s);
+    f.runSeconds(at(7, 29, 59), 62, 17);
+    EXPECT_EQ(f.effects.log,
+              (std::vector<std::string>{"player", "shell C:\\first.exe", "message 7:30", "player",
+                                        "shell C:\\second.exe", "message 7:30"}));
+    EXPECT_EQ(f.effects.soundsHeard, 1);
+}
+
+// --- the one-time alarm's date ----------------------------------------------
+
+// Runs a whole stretch of the real calendar, one day at a time, through the
+// alarm's minute and a run at noon, and gives the dates that rang.
+std::vector<std::chrono::year_month_day> ringingDates(const ClockSettings& settings,
+                                                      std::chrono::year_month_day from,
+                                                      std::chrono::year_month_day to) {
+    using namespace std::chrono;
+    Fixture f(settings);
+    std::vector<year_month_day> rang;
+    for (sys_days d = sys_days(from); d <= sys_days(to); d += days(1)) {
+        const year_month_day date(d);
+        const auto reading = [&](uint8_t h, uint8_t m, uint8_t sec) {
+            return AlarmReading{h,
+                                m,
+                                sec,
+                                static_cast<uint8_t>(unsigned(date.day())),
+                                static_cast<uint8_t>(unsigned(date.month())),
+                                static_cast<uint8_t>(weekday(d).c_encoding() + 1)};
+        };
+        const int before = f.rings();
+        for (uint8_t sec : {0, 3, 5, 6, 30, 59}) f.scheduler.CheckAlarms(reading(8, 0, sec));
+        f.scheduler.CheckAlarms(reading(12, 0, 0));
+        if (f.rings() > before) rang.push_back(date);
+    }
+    EXPECT_EQ(f.rings(), static_cast<int>(rang.size())) << "more than one ring in a day";
+    return rang;
+}
+
+TEST(OneTimeAlarm, RingsOnItsMonthAndDayEveryYear) {
+    using namespace std::chrono;
+    struct Case {
+        uint8_t month, day;
+        std::vector<year_month_day> expected;
+    };
+    const Case cases[] = {
+        {2, 29, {2024y / February / 29, 2028y / February / 29}},
+        {4, 31, {}},
+        {6, 5, {2024y / June / 5, 2025y / June / 5, 2026y / June / 5, 2027y / June / 5,
+                2028y / June / 5}},
+        {1, 1, {2024y / January / 1, 2025y / January / 1, 2026y / January / 1,
+                2027y / January / 1, 2028y / January / 1}},
+        {0, 5, {}},
+        {6, 0, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ringingDates(oneTimeAlarm(c.month, c.day, 8, 0), 2024y / January / 1,
+                               2028y / December / 31),
+                  c.expected)
+            << int(c.month) << "/" << int(c.day);
+    }
+}
+
+TEST(OneTimeAlarm, AtMidnightOnNewYearRingsAtTheFirstRunOfTheYear) {
+    Fixture f(oneTimeAlarm(1, 1, 0, 0));
+    f.runSeconds(at(23, 59, 50, Tuesday, 31, 12), 10);
+    f.scheduler.CheckAlarms(at(0, 0, 2, 4, 1, 1));
+    EXPECT_EQ(f.rings(), 1);
+}
+
+// --- re-arming ----------------------------------------------------------------
+
+struct SetBackCase {
+    uint8_t lastSecondBefore;
+    int rings;
+};
+
+class ClockSetBack : public testing::TestWithParam<SetBackCase> {};
+
+TEST_P(ClockSetBack, RingsAgainOnlyWhenSetBackFromOutsideTheFiringSeconds) {
+    for (bool oneTime : {false, true}) {
+        Fixture f(oneTime ? oneTimeAlarm(12, 14, 7, 30) : mondayAlarm());
+        f.runSeconds(at(7, 30, 0), GetParam().lastSecondBefore + 1);
+        f.runSeconds(at(7, 30, 1), 59);
+        EXPECT_EQ(f.rings(), GetParam().rings) << (oneTime ? "one-time" : "recurrent");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(From, ClockSetBack,
+                         testing::Values(SetBackCase{4, 1}, SetBackCase{5, 1},
+                                         SetBackCase{6, 2}, SetBackCase{20, 2}));
+
+// Ways the rest of the alarm minute can go by without the old re-arm ever
+// seeing it; the next matching day must ring all the same.
+struct MissedRearmCase {
+    const char* name;
+    void (*afterRing)(Fixture&);  // from second 1 of the alarm minute on
+};
+
+class MissedRearm : public testing::TestWithParam<MissedRearmCase> {};
+
+TEST_P(MissedRearm, NextMatchingDayStillRings) {
+    ClockSettings s = mondayAlarm();
+    s.Recurrent.DayFlags[Tuesday - 1] = 1;
+    s.Recurrent.AlarmAction = "Stand By";
+    Fixture f(s);
+    f.runSeconds(at(7, 29, 58), 3);
+    ASSERT_EQ(f.rings(), 1);
+    GetParam().afterRing(f);
+    f.settings = s;  // the user puts the alarm back as it was
+    f.runSeconds(at(7, 29, 58, Tuesday, 15), 70);
+    EXPECT_EQ(f.rings(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, MissedRearm,
+    testing::Values(
+        MissedRearmCase{"WokenAfterTheMinute",
+                        [](Fixture& f) { f.runSeconds(at(9, 15, 0), 30); }},
+        MissedRearmCase{"WokenNextMorningBeforeTheAlarm",
+                        [](Fixture& f) { f.runSeconds(at(7, 29, 0, Tuesday, 15), 10); }},
+        MissedRearmCase{"SwitchedOffRightAfterRinging",
+                        [](Fixture& f) {
+                            f.settings.Recurrent.Enabled = 0;
+                            f.runSeconds(at(7, 30, 1), 120);
+                        }},
+        MissedRearmCase{"MovedRightAfterRinging",
+                        [](Fixture& f) {
+                            f.settings.Recurrent.Minute = 45;
+                            f.runSeconds(at(7, 30, 1), 10);
+                        }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AlarmScheduler, SwitchedOffAndOnWithinTheFiringSecondsDoesNotRingTwice) {
+    Fixture f(mondayAlarm());
+    f.runSeconds(at(7, 30, 0), 2);
+    f.settings.Recurrent.Enabled = 0;
+    f.runSeconds(at(7, 30, 2), 2);
+    f.settings.Recurrent.Enabled = 1;
+    f.runSeconds(at(7, 30, 4), 56);
+    EXPECT_EQ(f.rings(), 1);
+}
+
+TEST(AlarmScheduler, MovedToTheNextMinuteRingsThere) {
+    Fixture f(mondayAlarm());
+    f.runSeconds(at(7, 30, 0), 2);
+    f.settings.Recurrent.Minute = 31;
+    f.runSeconds(at(7, 30, 2), 60);
+    EXPECT_EQ(f.rings(), 2);
+}
+
+}  // namespace
