@@ -1,0 +1,37 @@
+# make run: build and start the clock under Wine.  make test: build and run every test.
+BUILD  := build
+NATIVE := $(BUILD)/native
+WIN    := $(BUILD)/win
+BENCH  := $(BUILD)/bench
+DEPS   := $(abspath $(BUILD)/deps/mingw)
+
+.PHONY: all setup native win test run bench clean
+all: win native
+
+setup:
+	@tools/setup.sh
+
+win: setup
+	@tools/build-libpng-mingw.sh $(DEPS)
+	cmake -S . -B $(WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH=$(DEPS) >/dev/null
+	cmake --build $(WIN) -j2
+
+native: setup
+	cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug \
+	  -DORLIMO_WIN_EXE=$(abspath $(WIN))/orlimo.exe >/dev/null
+	cmake --build $(NATIVE) -j2
+
+test: win native
+	ctest --test-dir $(NATIVE) --output-on-failure
+
+run: win
+	@tools/run.sh $(WIN)/orlimo.exe
+
+bench: setup
+	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DORLIMO_SANITIZE=OFF -DORLIMO_BENCH=ON >/dev/null
+	cmake --build $(BENCH) -j2 --target orlimo_bench
+	$(BENCH)/bench/orlimo_bench
+
+clean:
+	rm -rf $(NATIVE) $(WIN) $(BENCH)

@@ -1,0 +1,226 @@
+"""Runs the real orlimo.exe under Wine on a virtual X display and observes it
+from outside: windows, files, registry, screenshots.
+
+One display, one Wine prefix and one wineserver serve the whole test run;
+they are started on first use and left running, so later tests start fast.
+Each test gets a clean data folder and registry through `fresh_start()`.
+"""
+
+import fcntl
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import time
+import unittest
+from pathlib import Path
+
+EXE = Path(os.environ["ORLIMO_EXE"])
+STATE = Path(os.environ["ORLIMO_E2E_DIR"])
+DISPLAY = os.environ.get("ORLIMO_E2E_DISPLAY", ":147")
+SCREEN = (1280, 1024)
+FAKETIME_LIB = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+
+HOME = STATE / "home"
+PREFIX = STATE / "prefix"
+DATA_DIR = HOME / "Quillfen" / "Orlimo"  # Wine maps Documents to $HOME
+RUN_KEY = r"Software\Microsoft\Windows\CurrentVersion\Run"
+
+ENV = dict(
+    os.environ,
+    DISPLAY=DISPLAY,
+    HOME=str(HOME),
+    WINEPREFIX=str(PREFIX),
+    WINEARCH="win64",
+    WINEDEBUG="-all",
+    WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
+)
+
+
+def wait_for(condition, timeout=20.0, what="condition", interval=0.05):
+    """Polls until condition() gives a true value and returns it."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(interval)
+
+
+def run(args, check=True, **kwargs):
+    return subprocess.run(args, env=ENV, check=check, capture_output=True, text=True, **kwargs)
+
+
+def _display_up():
+    return subprocess.run(["xdotool", "getdisplaygeometry"], env=ENV,
+                          capture_output=True).returncode == 0
+
+
+def ensure_session():
+    """Starts the display and the Wine prefix once per test run."""
+    STATE.mkdir(parents=True, exist_ok=True)
+    with open(STATE / "lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if not _display_up():
+            log = open(STATE / "xvfb.log", "w")
+            subprocess.Popen(["Xvfb", DISPLAY, "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+                              "-nolisten", "tcp"], stdin=subprocess.DEVNULL, stdout=log,
+                             stderr=log, start_new_session=True)
+            wait_for(_display_up, 10, "the virtual display")
+        HOME.mkdir(parents=True, exist_ok=True)
+        # A persistent wineserver makes each start of the program quick. Wine
+        # starts its background processes with the caller's output pipes, so
+        # anything that may start them gets files, never pipes.
+        quiet = dict(env=ENV, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                     stderr=subprocess.DEVNULL, start_new_session=True)
+        if not (PREFIX / "system.reg").exists():
+            subprocess.run(["wineboot", "--init"], timeout=300, **quiet)
+        subprocess.run(["wineserver", "-p"], **quiet)
+
+
+def kill_all_copies():
+    subprocess.run(["pkill", "-f", "orlimo.exe"], capture_output=True)
+    wait_for(lambda: subprocess.run(["pgrep", "-f", "orlimo.exe"],
+                                    capture_output=True).returncode != 0, 10, "no orlimo.exe")
+
+
+def fresh_start():
+    """No running copy, no data folder, no start-with-Windows value."""
+    kill_all_copies()
+    shutil.rmtree(HOME / "Quillfen", ignore_errors=True)
+    for hive in ("HKCU", "HKLM"):
+        reg_delete(hive)
+
+
+# --- the program ---------------------------------------------------------
+
+class Program:
+    """One started copy of orlimo.exe."""
+
+    def __init__(self, faketime=None, desktop=None, extra_env=None):
+        env = dict(ENV, **(extra_env or {}))
+        if faketime:
+            env.update(TZ="UTC", FAKETIME=faketime, FAKETIME_DONT_FAKE_MONOTONIC="1",
+                       LD_PRELOAD=FAKETIME_LIB)
+        args = ["wine"]
+        if desktop:
+            args += ["explorer", f"/desktop=orlimo,{desktop[0]}x{desktop[1]}"]
+        args.append(str(EXE))
+        self.log_path = STATE / "program.log"
+        self._log = open(self.log_path, "w")
+        self.process = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL,
+                                        stdout=self._log, stderr=self._log,
+                                        start_new_session=True)
+
+    def wait_exit(self, timeout=20.0):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"orlimo.exe still running after {timeout} s")
+
+    def running(self):
+        return self.process.poll() is None
+
+    def kill(self):
+        if self.running():
+            os.killpg(self.process.pid, signal.SIGKILL)
+            self.process.wait(10)
+        kill_all_copies()
+        self._log.close()
+
+
+# --- windows -------------------------------------------------------------
+
+def find_windows(title):
+    """X window ids of the visible windows whose caption is exactly title."""
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                         env=ENV, capture_output=True, text=True).stdout
+    return [int(w) for w in out.split()]
+
+
+def wait_window(title, timeout=20.0):
+    return wait_for(lambda: find_windows(title), timeout, f"window {title!r}")[0]
+
+
+def window_geometry(window):
+    """(left, top, width, height) of an X window on the screen."""
+    out = run(["xwininfo", "-id", str(window)]).stdout
+    values = {}
+    for line in out.splitlines():
+        key, _, value = line.strip().partition(":")
+        values[key] = value.strip()
+    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+            int(values["Width"]), int(values["Height"]))
+
+
+def close_window(window):
+    """Sends a close request (WM_CLOSE under Wine) the way a window manager does."""
+    run(["xdotool", "windowclose", str(window)], check=False)
+
+
+def screenshot(path):
+    run(["import", "-window", "root", str(path)])
+    return path
+
+
+# --- files and registry --------------------------------------------------
+
+def settings_file():
+    path = DATA_DIR / "orm.dat"
+    return path.read_bytes() if path.exists() else None
+
+
+def write_settings_file(data):
+    DATA_DIR.mkdir(parents=True, exist_ok=True)
+    (DATA_DIR / "orm.dat").write_bytes(bytes(data))
+
+
+def window_place(data):
+    return struct.unpack_from("<ii", data, 12)
+
+
+def reg_query(hive):
+    """The data of the value "Orlimo" under the Run key of a hive, or None."""
+    out = run(["wine", "reg", "query", f"{hive}\\{RUN_KEY}", "/v", "Orlimo"], check=False)
+    if out.returncode != 0:
+        return None
+    for line in out.stdout.splitlines():
+        parts = line.strip().split(None, 2)
+        if len(parts) >= 2 and parts[0] == "Orlimo":
+            return parts[2] if len(parts) == 3 else ""
+    return None
+
+
+def reg_set(hive, data):
+    run(["wine", "reg", "add", f"{hive}\\{RUN_KEY}", "/v", "Orlimo", "/t", "REG_SZ",
+         "/d", data, "/f"])
+
+
+def reg_delete(hive):
+    run(["wine", "reg", "delete", f"{hive}\\{RUN_KEY}", "/v", "Orlimo", "/f"], check=False)
+
+
+def windows_path(path):
+    return run(["winepath", "-w", str(path)]).stdout.strip()
+
+
+class ProgramTest(unittest.TestCase):
+    """Starts every test from a clean data folder and registry and makes sure
+    no copy of the program outlives it."""
+
+    def setUp(self):
+        ensure_session()
+        fresh_start()
+        self.programs = []
+
+    def tearDown(self):
+        for program in self.programs:
+            program.kill()
+
+    def start(self, **kwargs):
+        program = Program(**kwargs)
+        self.programs.append(program)
+        return program
