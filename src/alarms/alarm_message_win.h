@@ -1,9 +1,43 @@
-// The alarm message window, created hidden at start-up.
+// The alarm message window: a small picture near the lower right corner of
+// the screen with the alarm time on it. Created hidden at start-up, shown
+// only by a ringing alarm, hidden only by a click on its picture.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "alarms/alarm_message.h"
 #include "platform/form_win.h"
 
 class TForm3 : public Form {
 public:
+    TForm3() = default;
+    ~TForm3() override;
+
+    // Creates the hidden window with its picture and label font.
     void Create();
+
+    // Places the window from the screen size of this moment, shows the
+    // time at opacity 0 and starts the fade from the beginning.
+    void ShowAlarmMessage(uint8_t hour, uint8_t minute);
+
+    // A click on the picture (anywhere but the time) hides the window.
+    void Image1Click();
+
+protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void Paint(HDC dc, const RECT& client) override;
+
+private:
+    void Timer1Timer();  // one fade step
+    void SetAlphaBlendValue(uint8_t alpha);
+    void BringToFront();
+    void FormMouseDown(POINT at);
+    void FormMouseUp(POINT at);
+
+    HBITMAP Image1 = nullptr;           // the 200 by 150 picture
+    HFONT AntiAliasLabel1Font = nullptr;
+    std::wstring AntiAliasLabel1Text = L"00:00";
+    MessageFade fade_;
+    bool pressedOnPicture_ = false;
 };
