@@ -1,0 +1,35 @@
+// One built-in sound and the device it plays on while it plays. Playing
+// opens the default output, hands it the whole sound at once, and closes
+// the output when the sound is done, so each start plays it from the top.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "alarms/wave_output.h"
+
+class AudioPlayer {
+public:
+    // samples must outlive the player.
+    AudioPlayer(WaveOutput& output, WaveFormat format, std::span<const uint8_t> samples);
+    AudioPlayer(const AudioPlayer&) = delete;
+    AudioPlayer& operator=(const AudioPlayer&) = delete;
+
+    // Returns at once with the sound playing on. A player already playing
+    // ignores the start and reports no failure. On failure the player stays
+    // inactive and the device's own error text is returned.
+    std::optional<std::string> Start();
+
+    bool Active() const { return stream_ != nullptr; }
+
+private:
+    void bufferDone();
+
+    WaveOutput& output_;
+    WaveFormat format_;
+    std::span<const uint8_t> samples_;
+    std::unique_ptr<WaveStream> stream_;
+};

@@ -1,0 +1,30 @@
+#include "alarms/chimes.h"
+
+namespace {
+
+constexpr uint16_t BeepSecond = 0;
+constexpr uint16_t TellSecond = 2;
+
+}  // namespace
+
+Player SpokenHourPlayer(uint16_t hour) {
+    hour %= 24;
+    if (hour == 0) return Player::a24;
+    const auto first = hour <= 12 ? Player::one : Player::a13;
+    const int offset = hour <= 12 ? hour - 1 : hour - 13;
+    return static_cast<Player>(static_cast<int>(first) + offset);
+}
+
+void CheckChimes(uint16_t hour, uint16_t minute, uint16_t second, const ClockSettings& settings,
+                 ChimeMarks& marks, PlayerStarter& players) {
+    const bool beepSecond = minute == 0 && second == BeepSecond;
+    const bool tellSecond = minute == 0 && second == TellSecond;
+
+    if (settings.HourBeeps && beepSecond && !marks.BeepFired)
+        marks.BeepFired = players.StartPlayer(Player::AudioPlayer1);
+    if (!beepSecond) marks.BeepFired = false;
+
+    if (settings.TellHours && tellSecond && !marks.TellFired)
+        marks.TellFired = players.StartPlayer(SpokenHourPlayer(hour));
+    if (!tellSecond) marks.TellFired = false;
+}

@@ -1,0 +1,78 @@
+// The program's 27 built-in sounds, one player each, and the one thing done
+// with them: start one. A sound that cannot be started is reported to the
+// caller every time and to the user once per run.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "alarms/audio_player.h"
+#include "alarms/wave_output.h"
+
+enum class Player : uint8_t {
+    AudioPlayer1,  // hour beep
+    AudioPlayer2,  // built-in alarm sound
+    AudioPlayer3,  // click: first tick, skin change by wheel
+    one, two, three, four, five, six, seven, eight, nine, ten, eleven, twelve,  // hours 1 to 12
+    a13, a14, a15, a16, a17, a18, a19, a20, a21, a22, a23,                      // hours 13 to 23
+    a24,                                                                        // hour 0
+};
+
+inline constexpr std::size_t PlayerCount = 27;
+
+struct SoundInfo {
+    Player player;
+    std::string_view name;   // the player's name
+    std::string_view asset;  // its image among the built-in assets
+    WaveFormat format;
+    uint32_t dataBytes;      // length of the image's "data" chunk
+};
+
+// Every player of the bank, in the order of Player.
+std::span<const SoundInfo, PlayerCount> SoundTable();
+const SoundInfo& SoundOf(Player player);
+
+// Whatever starts sounds: the chimes and the alarms ask this of the bank.
+class PlayerStarter {
+public:
+    virtual ~PlayerStarter() = default;
+    // False when the sound could not be started; a start of a sound still
+    // playing is ignored and counts as started.
+    virtual bool StartPlayer(Player player) = 0;
+};
+
+// How the user learns that sounds cannot be played.
+class SoundFailureReporter {
+public:
+    virtual ~SoundFailureReporter() = default;
+    // Must return at once: it is called from inside the tick.
+    virtual void SoundFailed(const std::string& deviceText) = 0;
+};
+
+class SoundBank : public PlayerStarter {
+public:
+    // Binds every player to its built-in image. output and reporter must
+    // outlive the bank; sounds still playing stop when it goes.
+    SoundBank(WaveOutput& output, SoundFailureReporter& reporter);
+    ~SoundBank() override;
+
+    // Returns at once; the sound plays once to its end. The first failure of
+    // the bank's life goes to the reporter, later ones only to the caller, so
+    // a chime retried in every run of its second is reported once.
+    bool StartPlayer(Player player) override;
+
+    bool Playing(Player player) const;
+
+    // The device's text of the latest failure; empty until one happens.
+    const std::string& LastError() const { return lastError_; }
+
+private:
+    std::array<std::unique_ptr<AudioPlayer>, PlayerCount> players_;
+    SoundFailureReporter& reporter_;
+    bool reported_ = false;
+    std::string lastError_;
+};
