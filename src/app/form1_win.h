@@ -1,26 +1,48 @@
-// The main clock window: owns the settings, runs start-up and exit.
+// The main clock window: owns the settings, the clock scene, the sounds and
+// the alarms; runs start-up, the tick and the exit. Its duties are split
+// over form_create_win.cpp, tick_duties_win.cpp and alarm_effects_win.cpp.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "alarms/alarm_scheduler.h"
+#include "alarms/chimes.h"
+#include "alarms/sound_bank.h"
+#include "alarms/sound_failure_notice_win.h"
+#include "alarms/wave_output_win.h"
+#include "app/busy_mark.h"
+#include "app/tick.h"
+#include "face/clock_scene.h"
+#include "face/gdi_text_rasterizer_win.h"
+#include "face/skin_selection.h"
 #include "platform/ansi_code_page_win.h"
 #include "platform/data_folder_files_win.h"
 #include "platform/form_win.h"
 #include "platform/run_key_win.h"
+#include "platform/timer_win.h"
 #include "settings/auto_runner.h"
 #include "settings/clock_settings.h"
 #include "settings/load_settings.h"
 #include "settings/settings_store.h"
 
-class TForm1 : public Form, private SettingsLoadEffects {
+class TForm2;
+class TForm3;
+
+class TForm1 : public Form,
+               private SettingsLoadEffects,
+               private TickDuties,
+               private SkinSelectionHost,
+               private AlarmEffects {
 public:
     TForm1();
     ~TForm1() override;
 
     // Creates the window and runs FormCreate.
     void Create();
+    // The other two windows, created after this one.
+    void Attach(TForm2* settingsPage, TForm3* alarmWindow);
 
     void Exit1Click();
 
@@ -31,27 +53,68 @@ protected:
 private:
     void FormCreate();
     void EndQuietly();
-    void SavePlace();
-    void p016();
-    void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height);
+    void CreateClockImage();
+    void SaveOnSessionEnd();
+    void OnTimer();
 
     // SettingsLoadEffects
     void ApplyAutoRun() override;
     void ApplyStayOnTop(bool on) override;
+
+    // TickDuties
+    void UpdateTrayHint(uint16_t hour, uint16_t minute) override;
+    void CheckAlarms(const ClockReading& reading) override;
+    void CheckChimes(uint16_t hour, uint16_t minute, uint16_t second) override;
+    void TurnHands(const HandAngles& angles, bool showRedHand) override;
+    void ShowHands(bool showRedHand) override;
+    void HideTaskbarButton() override;
+    void SetTimerInterval(unsigned milliseconds) override;
+
+    // TickDuties and SkinSelectionHost
+    void p018() override;
+    void PlayClick() override;
     void UpdateSkinMarks() override;
+
+    // SkinSelectionHost
+    uint8_t& SkinIndex() override { return settings_.SkinIndex; }
+    void p016() override;
+    void ApplySkin() override;
+    void PumpWait(int milliseconds) override;
+
+    // AlarmEffects
+    bool StartAlarmPlayer() override;
+    void ShellOpen(std::string_view utf8Path) override;
+    void SuspendMachine(bool hibernate) override;
+    void ShutDownMachine() override;
+    void ShowAlarmMessage(uint8_t hour, uint8_t minute) override;
 
     ClockSettings settings_;
     int32_t ScreenWidth = 0;
     int32_t ScreenHeight = 0;
     int32_t ScreenPixelsPerInch = 96;
     std::wstring ProgramFolder;  // ends in a backslash
-    bool FirstTick = false;
-    bool busy_ = false;          // the busy mark
+    BusyMark busy_;
     bool Dragging = false;
+    Tick tick_{busy_};
+    Timer Timer1{1, FirstTickInterval};
 
     RunKeyWin runKey_;
     AutoRunner AutoRunner1;
     SystemAnsiCodePage codePage_;
     std::unique_ptr<DataFolderFilesWin> dataFiles_;
     std::unique_ptr<SettingsStore> store_;
+
+    std::optional<ScenePictures> pictures_;
+    std::unique_ptr<ClockScene> scene_;  // ClockImage and its layers
+    GdiTextRasterizer textRasterizer_;
+    WheelNotches wheel_;
+
+    WaveOutputWin waveOutput_;
+    SoundFailureNoticeWin soundNotice_;
+    SoundBank soundBank_{waveOutput_, soundNotice_};
+    ChimeMarks chimeMarks_;
+    AlarmScheduler alarms_{settings_, *this};
+
+    TForm2* Form2 = nullptr;
+    TForm3* Form3 = nullptr;
 };

@@ -1,9 +1,9 @@
 // Program entry: one copy per user, the three windows, the message loop.
 #include <windows.h>
 
+#include "alarms/alarm_message_win.h"
 #include "app/form1_win.h"
 #include "settings/settings_page_win.h"
-#include "alarms/alarm_message_win.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     HANDLE mutex = CreateMutexW(nullptr, FALSE, L"Orlimo");
@@ -19,6 +19,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     form2.Create();
     TForm3 form3;
     form3.Create();
+    form1.Attach(&form2, &form3);
     RunMessageLoop();
     return 0;  // the mutex lives until the process ends
 }

@@ -1,0 +1,15 @@
+// The Win32 side of PumpWait: dispatch, a monotonic clock, and a wait that
+// wakes on the next message.
+#pragma once
+
+#include "app/pump_wait.h"
+
+class WindowsMessagePump : public MessagePump {
+public:
+    void DispatchPending() override;
+    uint64_t MonotonicMilliseconds() override;
+    void WaitForMessage(uint64_t milliseconds) override;
+};
+
+// PumpWait over the real message queue.
+void PumpWait(unsigned milliseconds);

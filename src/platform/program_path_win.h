@@ -1,0 +1,6 @@
+// The running program's own executable file.
+#pragma once
+
+#include <string>
+
+std::wstring ExecutablePath();

@@ -1,0 +1,21 @@
+// A window timer with an interval and an enabled switch, ticking on the
+// user-interface thread as WM_TIMER messages to its window.
+#pragma once
+
+#include <windows.h>
+
+class Timer {
+public:
+    Timer(UINT_PTR id, unsigned interval) : id_(id), interval_(interval) {}
+
+    void Attach(HWND window) { window_ = window; }
+    UINT_PTR Id() const { return id_; }
+    void SetEnabled(bool enabled);
+    void SetInterval(unsigned milliseconds);
+
+private:
+    HWND window_ = nullptr;
+    UINT_PTR id_;
+    unsigned interval_;
+    bool enabled_ = false;
+};

@@ -1,0 +1,92 @@
+// A small console tool for the end-to-end tests: it reports the program's
+// windows as Windows itself sees them (class, caption, place, styles,
+// whole-window alpha, child texts), and can press a dialog button.
+//
+//   orlimo_probe windows            one line per top-level window
+//   orlimo_probe texts HWND         the texts of its child windows
+//   orlimo_probe press HWND TEXT    clicks the child button with that text
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+std::wstring textOf(HWND window) {
+    wchar_t buffer[512] = {};
+    GetWindowTextW(window, buffer, 512);
+    return buffer;
+}
+
+std::wstring classOf(HWND window) {
+    wchar_t buffer[256] = {};
+    GetClassNameW(window, buffer, 256);
+    return buffer;
+}
+
+BOOL CALLBACK printWindow(HWND window, LPARAM) {
+    RECT r;
+    GetWindowRect(window, &r);
+    const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+    BYTE alpha = 255;
+    COLORREF key = 0;
+    DWORD flags = 0;
+    const bool layered = (exStyle & WS_EX_LAYERED) && GetLayeredWindowAttributes(window, &key, &alpha, &flags);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    wprintf(L"%llu\t%ls\t%ls\t%ld\t%ld\t%ld\t%ld\t%d\t%d\t%d\t%d\t%lu\t%llu\n",
+            static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(window)), classOf(window).c_str(),
+            textOf(window).c_str(), r.left, r.top, r.right - r.left, r.bottom - r.top,
+            IsWindowVisible(window) ? 1 : 0, (exStyle & WS_EX_TOPMOST) ? 1 : 0,
+            (exStyle & WS_EX_LAYERED) ? 1 : 0, layered && (flags & LWA_ALPHA) ? alpha : -1,
+            static_cast<unsigned long>(pid),
+            static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(GetWindow(window, GW_OWNER))));
+    return TRUE;
+}
+
+BOOL CALLBACK printChild(HWND window, LPARAM) {
+    wprintf(L"%ls\t%ls\n", classOf(window).c_str(), textOf(window).c_str());
+    return TRUE;
+}
+
+struct Press {
+    const wchar_t* text;
+    bool done;
+};
+
+BOOL CALLBACK pressChild(HWND window, LPARAM param) {
+    auto* press = reinterpret_cast<Press*>(param);
+    std::wstring text = textOf(window);
+    std::erase(text, L'&');
+    if (text == press->text) {
+        PostMessageW(window, BM_CLICK, 0, 0);
+        press->done = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND handleOf(const wchar_t* text) {
+    return reinterpret_cast<HWND>(static_cast<UINT_PTR>(wcstoull(text, nullptr, 10)));
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc >= 2 && std::wstring(argv[1]) == L"windows") {
+        EnumWindows(printWindow, 0);
+        return 0;
+    }
+    if (argc >= 3 && std::wstring(argv[1]) == L"texts") {
+        EnumChildWindows(handleOf(argv[2]), printChild, 0);
+        return 0;
+    }
+    if (argc >= 4 && std::wstring(argv[1]) == L"press") {
+        Press press{argv[3], false};
+        EnumChildWindows(handleOf(argv[2]), pressChild, reinterpret_cast<LPARAM>(&press));
+        return press.done ? 0 : 1;
+    }
+    fwprintf(stderr, L"usage: orlimo_probe windows | texts HWND | press HWND TEXT\n");
+    return 2;
+}
