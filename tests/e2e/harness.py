@@ -12,11 +12,13 @@ import shutil
 import signal
 import struct
 import subprocess
+import tempfile
 import time
 import unittest
 from pathlib import Path
 
 EXE = Path(os.environ["ORLIMO_EXE"])
+PROBE = EXE.with_name("orlimo_probe.exe")
 STATE = Path(os.environ["ORLIMO_E2E_DIR"])
 DISPLAY = os.environ.get("ORLIMO_E2E_DISPLAY", ":147")
 SCREEN = (1280, 1024)
@@ -50,8 +52,16 @@ def wait_for(condition, timeout=20.0, what="condition", interval=0.05):
         time.sleep(interval)
 
 
-def run(args, check=True, **kwargs):
-    return subprocess.run(args, env=ENV, check=check, capture_output=True, text=True, **kwargs)
+def run(args, check=True, timeout=120):
+    """Runs a command and returns its result with stdout as text. Output goes
+    through a file, not a pipe: Wine may start its background processes from
+    this command, and they would hold a pipe open long after it ended."""
+    with tempfile.TemporaryFile("w+") as out:
+        result = subprocess.run(args, env=ENV, check=check, stdin=subprocess.DEVNULL, stdout=out,
+                                stderr=subprocess.DEVNULL, timeout=timeout)
+        out.seek(0)
+        result.stdout = out.read()
+    return result
 
 
 def _display_up():
@@ -71,6 +81,7 @@ def ensure_session():
                              stderr=log, start_new_session=True)
             wait_for(_display_up, 10, "the virtual display")
         HOME.mkdir(parents=True, exist_ok=True)
+        use_sound_sink()
         # A persistent wineserver makes each start of the program quick. Wine
         # starts its background processes with the caller's output pipes, so
         # anything that may start them gets files, never pipes.
@@ -79,6 +90,36 @@ def ensure_session():
         if not (PREFIX / "system.reg").exists():
             subprocess.run(["wineboot", "--init"], timeout=300, **quiet)
         subprocess.run(["wineserver", "-p"], **quiet)
+
+
+SOUND_DIR = STATE / "sound"
+
+
+def use_sound_sink():
+    """Gives Wine a wave device that writes every opened stream's PCM to a
+    new file in SOUND_DIR (it plays faster than real time)."""
+    SOUND_DIR.mkdir(parents=True, exist_ok=True)
+    (HOME / ".asoundrc").write_text(
+        'pcm.!default { type file slave.pcm "null" '
+        f'file "{SOUND_DIR}/snd_%r_%c_%b.raw" format "raw" truncate false }}\n')
+
+
+def no_sound_device():
+    """Without the sink Wine has no wave device at all."""
+    (HOME / ".asoundrc").unlink(missing_ok=True)
+
+
+def captured_sounds():
+    return sorted(SOUND_DIR.glob("snd_*.raw"), key=lambda p: p.stat().st_mtime_ns)
+
+
+def restart_wine():
+    """Ends every Wine process of the prefix; the next test starts afresh.
+    Needed after a virtual desktop, whose screen size Wine keeps."""
+    subprocess.run(["wineserver", "-k"], env=ENV, stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(["wineserver", "-w"], env=ENV, stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
 
 
 def kill_all_copies():
@@ -91,6 +132,8 @@ def fresh_start():
     """No running copy, no data folder, no start-with-Windows value."""
     kill_all_copies()
     shutil.rmtree(HOME / "Quillfen", ignore_errors=True)
+    shutil.rmtree(SOUND_DIR, ignore_errors=True)
+    use_sound_sink()
     for hive in ("HKCU", "HKLM"):
         reg_delete(hive)
 
@@ -164,6 +207,58 @@ def close_window(window):
 def screenshot(path):
     run(["import", "-window", "root", str(path)])
     return path
+
+
+# --- windows as Windows sees them ---------------------------------------
+
+def probe(*args, desktop=None):
+    """Runs the window probe (in the virtual desktop when given) and returns
+    its output lines split at tabs."""
+    command = ["wine"]
+    if desktop:
+        # Join the program's desktop; a probe that came first would own it
+        # and live as long as the desktop does.
+        wait_for(lambda: find_windows("orlimo - Wine desktop"), 20, "the virtual desktop")
+        command += ["explorer", f"/desktop=orlimo,{desktop[0]}x{desktop[1]}"]
+    command += [str(PROBE), *map(str, args)]
+    out = run(command, check=False, timeout=60).stdout
+    return [line.rstrip("\r").split("\t") for line in out.splitlines() if line.strip()]
+
+
+WINDOW_FIELDS = ("handle", "cls", "caption", "left", "top", "width", "height", "visible",
+                 "topmost", "layered", "alpha", "pid", "owner")
+
+
+def win_windows(desktop=None):
+    """Top-level windows: dicts of WINDOW_FIELDS, numbers as ints."""
+    result = []
+    for fields in probe("windows", desktop=desktop):
+        if len(fields) != len(WINDOW_FIELDS):
+            continue
+        w = dict(zip(WINDOW_FIELDS, fields))
+        for key in WINDOW_FIELDS:
+            if key not in ("cls", "caption"):
+                w[key] = int(w[key])
+        result.append(w)
+    return result
+
+
+def win_window(cls, caption=None, visible=None, desktop=None):
+    for w in win_windows(desktop):
+        if w["cls"] == cls and (caption is None or w["caption"] == caption) and \
+                (visible is None or bool(w["visible"]) == visible):
+            return w
+    return None
+
+
+def wait_win_window(cls, caption=None, visible=None, desktop=None, timeout=20.0):
+    return wait_for(lambda: win_window(cls, caption, visible, desktop), timeout,
+                    f"a {cls} window {caption!r}")
+
+
+def child_texts(window, desktop=None):
+    return [fields[1] for fields in probe("texts", window["handle"], desktop=desktop)
+            if len(fields) == 2]
 
 
 # --- files and registry --------------------------------------------------

@@ -5,6 +5,7 @@
 //   orlimo_probe windows            one line per top-level window
 //   orlimo_probe texts HWND         the texts of its child windows
 //   orlimo_probe press HWND TEXT    clicks the child button with that text
+//   orlimo_probe close HWND         posts a close request (WM_CLOSE)
 #include <windows.h>
 
 #include <cstdio>
@@ -87,6 +88,9 @@ int wmain(int argc, wchar_t** argv) {
         EnumChildWindows(handleOf(argv[2]), pressChild, reinterpret_cast<LPARAM>(&press));
         return press.done ? 0 : 1;
     }
-    fwprintf(stderr, L"usage: orlimo_probe windows | texts HWND | press HWND TEXT\n");
+    if (argc >= 3 && std::wstring(argv[1]) == L"close") {
+        return PostMessageW(handleOf(argv[2]), WM_CLOSE, 0, 0) ? 0 : 1;
+    }
+    fwprintf(stderr, L"usage: orlimo_probe windows | texts HWND | press HWND TEXT | close HWND\n");
     return 2;
 }

@@ -1,0 +1,71 @@
+"""One copy at a time, the window's start place, the display check, and the
+orderly exit on a close request."""
+
+import time
+import unittest
+
+import harness as h
+from test_settings_files import defaults_for_screen
+import struct
+
+
+def stored_place(left, top):
+    data = bytearray(defaults_for_screen(*h.SCREEN))
+    struct.pack_into("<ii", data, 12, left, top)
+    return bytes(data)
+
+
+class SingleInstanceTest(h.ProgramTest):
+    def test_second_start_ends_at_once_and_first_keeps_running(self):
+        first = self.start()
+        h.wait_win_window("TForm1", "Orlimo", visible=True)
+        before = h.settings_file()
+        second = self.start()
+        started = time.monotonic()
+        self.assertEqual(second.wait_exit(timeout=10), 0)
+        self.assertLess(time.monotonic() - started, 10)
+        self.assertTrue(first.running())
+        self.assertEqual(len([w for w in h.win_windows() if w["cls"] == "TForm1"]), 1)
+        self.assertEqual(h.settings_file(), before)
+
+
+class PlaceAndExitTest(h.ProgramTest):
+    def test_place_past_the_edges_starts_at_them_and_close_saves_it(self):
+        h.write_settings_file(stored_place(5000, 4000))
+        program = self.start()
+        window = h.wait_win_window("TForm1", "Orlimo", visible=True)
+        self.assertEqual((window["left"], window["top"]), (1280 - 334, 1024 - 494))
+        h.wait_for(lambda: h.window_place(h.settings_file()) == (5000, 4000), what="the load's save")
+
+        h.probe("close", window["handle"])
+        self.assertEqual(program.wait_exit(timeout=20), 0)
+        self.assertEqual(h.window_place(h.settings_file()), (946, 530))
+
+    def test_place_inside_the_screen_is_used_unchanged(self):
+        h.write_settings_file(stored_place(17, 33))
+        self.start()
+        window = h.wait_win_window("TForm1", "Orlimo", visible=True)
+        self.assertEqual((window["left"], window["top"]), (17, 33))
+
+
+class DisplayCheckTest(h.ProgramTest):
+    def tearDown(self):
+        super().tearDown()
+        h.restart_wine()
+
+    def test_small_screen_shows_the_message_and_ends_after_ok(self):
+        small = (640, 480)
+        self.start(desktop=small)
+        box = h.wait_win_window("#32770", "Orlimo", visible=True, desktop=small)
+        self.assertIn("Minimum video mode required is 800x500!", h.child_texts(box, desktop=small))
+        self.assertIsNone(h.settings_file())  # nothing written before the check
+
+        h.probe("press", box["handle"], "OK", desktop=small)
+        h.wait_for(lambda: h.subprocess.run(["pgrep", "-f", "orlimo.exe"],
+                                            capture_output=True).returncode != 0,
+                   what="the program to end")
+        self.assertIsNone(h.settings_file())
+
+
+if __name__ == "__main__":
+    unittest.main()
