@@ -10,10 +10,13 @@
 
 enum class LayerKind { Positioned, Rotating };
 
+// Room around a rotating layer's premultiplied copy for samples taken a
+// pixel beyond its ink.
+inline constexpr int PremultipliedPadding = 2;
+
 struct Layer {
     LayerKind kind = LayerKind::Positioned;
     Bitmap32 bitmap;
-    bool opaque = false;  // every pixel of the bitmap has alpha 255
     bool visible = true;
     uint8_t masterAlpha = 255;
 
@@ -26,8 +29,20 @@ struct Layer {
     PointF pivot;
     PointF position;
     float angle = 0;
-    SampleMapping mapping;
 
-    // Image pixels the layer can change, clipped to `image`.
-    IntRect Bounds(const IntRect& image) const;
+    // Derived from the bitmap by PrepareBitmap: whether every pixel is
+    // opaque, the box of its pixels with any alpha, and a premultiplied copy
+    // with PremultipliedPadding transparent pixels added on every side.
+    bool opaque = false;
+    IntRect ink;
+    Bitmap32 premultiplied;
+    void PrepareBitmap();
+
+    // Derived from the placement and the ink by Place: the sample mapping of
+    // a rotating layer and every image pixel the layer can change.
+    SampleMapping mapping;
+    IntRect reach;
+    void Place();
+
+    IntRect Bounds(const IntRect& image) const { return Intersect(reach, image); }
 };

@@ -6,6 +6,7 @@
 
 #include "gfx/dirty_rects.h"
 #include "gfx/pixel_ops.h"
+#include "gfx/rotated_run.h"
 
 namespace {
 
@@ -15,38 +16,61 @@ void drawPositioned(Bitmap32& target, const Layer& layer, const IntRect& clip) {
     const IntRect area = Intersect(layer.Bounds(target.Bounds()), clip);
     const uint32_t master = layer.masterAlpha;
     if (area.Empty() || master == 0) return;
+    const int count = area.Width();
     for (int y = area.top; y < area.bottom; ++y) {
-        const Color32* src = layer.bitmap.Row(y - layer.top) + (area.left - layer.left);
         Color32* dst = target.Row(y) + area.left;
-        const int count = area.Width();
         if (layer.opaque && master == 255) {
-            std::memcpy(dst, src, static_cast<size_t>(count) * sizeof(Color32));
+            std::memcpy(dst, layer.bitmap.Row(y - layer.top) + (area.left - layer.left),
+                        static_cast<size_t>(count) * sizeof(Color32));
             continue;
         }
+        const Color32* src = layer.premultiplied.Row(y - layer.top + PremultipliedPadding) +
+                             (area.left - layer.left + PremultipliedPadding);
         for (int i = 0; i < count; ++i) {
             const Color32 p = src[i];
             if (p.a == 0) continue;
             if (p.a == 255 && master == 255)
                 dst[i] = p;
             else
-                BlendOver(dst[i], WholePixel(p), master);
+                BlendOver(dst[i], p, master);
         }
     }
 }
 
-// The columns [first, last) of a row where start + step * x lies within
-// [low, high], widened by a pixel; the caller clips to its rectangle.
-void spanWithin(double start, double step, double low, double high, double& first, double& last) {
-    if (step == 0) {
-        if (start >= low && start <= high) return;
-        first = last = 0;
-        return;
+// Where along a row start(y) + step * x stays within [low, high): bounds on
+// x that move linearly with y, in doubles.
+class ColumnBounds {
+public:
+    ColumnBounds(int32_t start, int32_t perRow, int32_t step, int32_t low, int32_t high)
+        : start_(start), perRow_(perRow), step_(step), low_(low), high_(high) {
+        if (step == 0) return;
+        const double inverse = 1.0 / step;
+        first0_ = (low - static_cast<double>(start)) * inverse;
+        last0_ = (high - static_cast<double>(start)) * inverse;
+        if (step < 0) std::swap(first0_, last0_);
+        perRowShift_ = -static_cast<double>(perRow) * inverse;
     }
-    double a = (low - start) / step;
-    double b = (high - start) / step;
-    if (a > b) std::swap(a, b);
-    first = std::max(first, std::floor(a) - 1);
-    last = std::min(last, std::ceil(b) + 2);
+
+    void Narrow(int y, double& first, double& last) const {
+        if (step_ == 0) {
+            // Constant along the row: all of it or none.
+            const int64_t value = start_ + static_cast<int64_t>(perRow_) * y;
+            if (value < low_ || value >= high_) last = first;
+            return;
+        }
+        first = std::max(first, first0_ + perRowShift_ * y);
+        last = std::min(last, last0_ + perRowShift_ * y);
+    }
+
+private:
+    int32_t start_, perRow_, step_, low_, high_;
+    double first0_ = 0, last0_ = 0, perRowShift_ = 0;
+};
+
+// The smallest whole number not below a non-negative value.
+int ceilOf(double value) {
+    const int whole = static_cast<int>(value);
+    return whole + (whole < value ? 1 : 0);
 }
 
 void drawRotating(Bitmap32& target, const Layer& layer, const IntRect& clip) {
@@ -54,24 +78,31 @@ void drawRotating(Bitmap32& target, const Layer& layer, const IntRect& clip) {
     const uint32_t master = layer.masterAlpha;
     if (area.Empty() || master == 0) return;
     const SampleMapping& m = layer.mapping;
-    // A sample touches the bitmap only while u lies in (-1, width) and v in
-    // (-1, height); outside that every tap is transparent and nothing changes.
-    const double uLow = -FixedOne, uHigh = static_cast<double>(layer.bitmap.Width()) * FixedOne;
-    const double vLow = -FixedOne, vHigh = static_cast<double>(layer.bitmap.Height()) * FixedOne;
+    // A sample can touch the ink only while its left tap column lies in
+    // [ink.left - 1, ink.right - 1], and so for rows.
+    const int32_t uLow = (layer.ink.left - 1) * FixedOne, uHigh = layer.ink.right * FixedOne;
+    const int32_t vLow = (layer.ink.top - 1) * FixedOne, vHigh = layer.ink.bottom * FixedOne;
+    const ColumnBounds byU(m.u0, m.dudy, m.dudx, uLow, uHigh);
+    const ColumnBounds byV(m.v0, m.dvdy, m.dvdx, vLow, vHigh);
+    // A bound that is not a whole column lies at least 1 / |step| from one,
+    // far more than the doubles' error; one that is whole marks a pixel whose
+    // sample sits exactly on a transparent tap. Rounding outwards by this
+    // much therefore keeps every pixel that touches the ink.
+    constexpr double doubt = 1e-7;
+
     for (int y = area.top; y < area.bottom; ++y) {
         double first = area.left, last = area.right;
-        spanWithin(m.u0 + static_cast<double>(m.dudy) * y, m.dudx, uLow, uHigh, first, last);
-        spanWithin(m.v0 + static_cast<double>(m.dvdy) * y, m.dvdx, vLow, vHigh, first, last);
-        if (first >= last) continue;
-        const int x0 = static_cast<int>(first);
-        const int x1 = static_cast<int>(last);
-        Color32* row = target.Row(y);
-        int32_t u = m.U(x0, y);
-        int32_t v = m.V(x0, y);
-        for (int x = x0; x < x1; ++x, u += m.dudx, v += m.dvdx) {
-            const PremulSample s = SampleBilinear(layer.bitmap, u, v);
-            if (s.a != 0) BlendOver(row[x], s, master);
-        }
+        byU.Narrow(y, first, last);
+        byV.Narrow(y, first, last);
+        if (!(first < last)) continue;
+        // u and v are linear along the row, so the pixels that touch the ink
+        // form one run. An extra pixel of doubt at either end does no harm:
+        // its taps lie in the transparent padding and leave the pixel as it is.
+        const int x0 = std::max(area.left, ceilOf(std::max(0.0, first - doubt)));
+        const int x1 = std::min(area.right, ceilOf(std::max(0.0, last + doubt)));
+        if (x0 < x1)
+            DrawRotatedRun(target.Row(y) + x0, x1 - x0, layer.premultiplied, m.U(x0, y), m.V(x0, y), m.dudx, m.dvdx,
+                           layer.masterAlpha);
     }
 }
 
@@ -101,45 +132,43 @@ void LayeredImage::SetBackground(const Bitmap32& bitmap) {
     invalidAll_ = true;
 }
 
-int LayeredImage::AddPositioned(Bitmap32 bitmap, int left, int top, uint8_t masterAlpha, bool visible) {
-    Slot s;
-    s.layer.kind = LayerKind::Positioned;
-    s.layer.opaque = bitmap.Opaque();
-    s.layer.bitmap = std::move(bitmap);
-    s.layer.left = left;
-    s.layer.top = top;
-    s.layer.masterAlpha = masterAlpha;
-    s.layer.visible = visible;
-    layers_.push_back(std::move(s));
+int LayeredImage::add(Layer layer) {
+    layer.PrepareBitmap();
+    layer.Place();
+    layers_.push_back({std::move(layer), {}, true});
     // A new layer may change which bottom layers can be kept composed.
     invalidAll_ = true;
     return LayerCount() - 1;
 }
 
-int LayeredImage::AddRotating(Bitmap32 bitmap, PointF pivot, PointF position, uint8_t masterAlpha,
-                              bool visible) {
-    Slot s;
-    s.layer.kind = LayerKind::Rotating;
-    s.layer.opaque = bitmap.Opaque();
-    s.layer.bitmap = std::move(bitmap);
-    s.layer.pivot = pivot;
-    s.layer.position = position;
-    s.layer.masterAlpha = masterAlpha;
-    s.layer.visible = visible;
-    remap(s);
-    layers_.push_back(std::move(s));
-    invalidAll_ = true;
-    return LayerCount() - 1;
+int LayeredImage::AddPositioned(Bitmap32 bitmap, int left, int top, uint8_t masterAlpha, bool visible) {
+    Layer layer;
+    layer.kind = LayerKind::Positioned;
+    layer.bitmap = std::move(bitmap);
+    layer.left = left;
+    layer.top = top;
+    layer.masterAlpha = masterAlpha;
+    layer.visible = visible;
+    return add(std::move(layer));
 }
 
-void LayeredImage::remap(Slot& s) {
-    s.layer.mapping = RotationMapping(s.layer.pivot, s.layer.position, s.layer.angle);
+int LayeredImage::AddRotating(Bitmap32 bitmap, PointF pivot, PointF position, uint8_t masterAlpha,
+                              bool visible) {
+    Layer layer;
+    layer.kind = LayerKind::Rotating;
+    layer.bitmap = std::move(bitmap);
+    layer.pivot = pivot;
+    layer.position = position;
+    layer.masterAlpha = masterAlpha;
+    layer.visible = visible;
+    return add(std::move(layer));
 }
 
 void LayeredImage::SetBitmap(int index, Bitmap32 bitmap) {
     Slot& s = slot(index);
-    s.layer.opaque = bitmap.Opaque();
     s.layer.bitmap = std::move(bitmap);
+    s.layer.PrepareBitmap();
+    s.layer.Place();
     s.changed = true;
 }
 
@@ -162,31 +191,33 @@ void LayeredImage::SetLocation(int index, int left, int top) {
     if (s.layer.left == left && s.layer.top == top) return;
     s.layer.left = left;
     s.layer.top = top;
+    s.layer.Place();
     s.changed = true;
+}
+
+void LayeredImage::replace(Slot& s) {
+    const SampleMapping before = s.layer.mapping;
+    s.layer.Place();
+    // The same mapping draws the same pixels: nothing to repaint.
+    if (!(s.layer.mapping == before)) s.changed = true;
 }
 
 void LayeredImage::SetAngle(int index, float degrees) {
     Slot& s = slot(index);
     s.layer.angle = degrees;
-    const SampleMapping before = s.layer.mapping;
-    remap(s);
-    if (!(s.layer.mapping == before)) s.changed = true;
+    replace(s);
 }
 
 void LayeredImage::SetPivot(int index, PointF pivot) {
     Slot& s = slot(index);
     s.layer.pivot = pivot;
-    const SampleMapping before = s.layer.mapping;
-    remap(s);
-    if (!(s.layer.mapping == before)) s.changed = true;
+    replace(s);
 }
 
 void LayeredImage::SetPosition(int index, PointF position) {
     Slot& s = slot(index);
     s.layer.position = position;
-    const SampleMapping before = s.layer.mapping;
-    remap(s);
-    if (!(s.layer.mapping == before)) s.changed = true;
+    replace(s);
 }
 
 void LayeredImage::EndUpdate() {

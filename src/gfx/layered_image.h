@@ -78,8 +78,9 @@ private:
     };
 
     Slot& slot(int index) { return layers_.at(static_cast<size_t>(index)); }
-    void touch(int index) { slot(index).changed = true; }
-    void remap(Slot& s);
+    int add(Layer layer);
+    // Recomputes a rotating layer's mapping after its placement changed.
+    void replace(Slot& s);
     // Layers [0, cachedCount) are positioned ones below every rotating layer.
     int cachedCount() const;
     void refreshBelow(const IntRect& rect);

@@ -2,6 +2,26 @@
 
 #include "gfx/pixel_ops.h"
 
+namespace {
+
+// A tap of the straight bitmap, premultiplied; outside it, transparent.
+Color32 tap(const Bitmap32& bitmap, int x, int y) {
+    if (x < 0 || y < 0 || x >= bitmap.Width() || y >= bitmap.Height()) return {};
+    return Premultiply(bitmap.At(x, y));
+}
+
+Color32 sample(const Layer& layer, int x, int y) {
+    if (layer.kind == LayerKind::Positioned) return tap(layer.bitmap, x - layer.left, y - layer.top);
+    const int32_t u = layer.mapping.U(x, y);
+    const int32_t v = layer.mapping.V(x, y);
+    const int u0 = u >> 16;
+    const int v0 = v >> 16;
+    return Bilinear(tap(layer.bitmap, u0, v0), tap(layer.bitmap, u0 + 1, v0), tap(layer.bitmap, u0, v0 + 1),
+                    tap(layer.bitmap, u0 + 1, v0 + 1), Fraction(u), Fraction(v));
+}
+
+}  // namespace
+
 Bitmap32 ComposeReference(const LayeredImage& image) {
     Bitmap32 out = image.Background();
     for (int y = 0; y < out.Height(); ++y)
@@ -10,20 +30,8 @@ Bitmap32 ComposeReference(const LayeredImage& image) {
     for (int i = 0; i < image.LayerCount(); ++i) {
         const Layer& layer = image.LayerAt(i);
         if (!layer.visible) continue;
-        for (int y = 0; y < out.Height(); ++y) {
-            for (int x = 0; x < out.Width(); ++x) {
-                PremulSample s;
-                if (layer.kind == LayerKind::Positioned) {
-                    const int u = x - layer.left;
-                    const int v = y - layer.top;
-                    if (u < 0 || v < 0 || u >= layer.bitmap.Width() || v >= layer.bitmap.Height()) continue;
-                    s = WholePixel(layer.bitmap.At(u, v));
-                } else {
-                    s = SampleBilinear(layer.bitmap, layer.mapping.U(x, y), layer.mapping.V(x, y));
-                }
-                BlendOver(out.At(x, y), s, layer.masterAlpha);
-            }
-        }
+        for (int y = 0; y < out.Height(); ++y)
+            for (int x = 0; x < out.Width(); ++x) BlendOver(out.At(x, y), sample(layer, x, y), layer.masterAlpha);
     }
     return out;
 }

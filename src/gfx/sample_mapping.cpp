@@ -50,25 +50,26 @@ PointF MapToImage(PointF pivot, PointF position, float angleDegrees, double u, d
             static_cast<float>(position.y - du * s + dv * c)};
 }
 
-IntRect RotatedBounds(PointF pivot, PointF position, float angleDegrees, int width, int height,
-                      const IntRect& clip) {
-    if (width <= 0 || height <= 0) return {};
-    // A sample reaches half a pixel beyond the bitmap; one more pixel of
+IntRect RotatedBounds(PointF pivot, PointF position, float angleDegrees, const IntRect& source) {
+    if (source.Empty()) return {};
+    // A sample reaches half a pixel beyond the pixels; one more pixel of
     // margin covers every rounding of the fixed-point mapping.
-    const double corners[4][2] = {{-1.5, -1.5}, {width + 1.5, -1.5}, {-1.5, height + 1.5},
-                                  {width + 1.5, height + 1.5}};
+    const double l = source.left - 1.5, t = source.top - 1.5, r = source.right + 1.5, b = source.bottom + 1.5;
+    const double corners[4][2] = {{l, t}, {r, t}, {l, b}, {r, b}};
+    const auto [s, c] = sinCos(angleDegrees);
     double minX = std::numeric_limits<double>::max(), minY = minX;
     double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
     for (const auto& corner : corners) {
-        const PointF p = MapToImage(pivot, position, angleDegrees, corner[0], corner[1]);
-        minX = std::min<double>(minX, p.x);
-        maxX = std::max<double>(maxX, p.x);
-        minY = std::min<double>(minY, p.y);
-        maxY = std::max<double>(maxY, p.y);
+        const double du = corner[0] - pivot.x;
+        const double dv = corner[1] - pivot.y;
+        const double x = position.x + du * c + dv * s;
+        const double y = position.y - du * s + dv * c;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
     }
     const auto clamp = [](double v) { return std::clamp(v, -1.0e6, 1.0e6); };
-    const IntRect box{static_cast<int>(std::floor(clamp(minX))), static_cast<int>(std::floor(clamp(minY))),
-                      static_cast<int>(std::ceil(clamp(maxX))) + 1,
-                      static_cast<int>(std::ceil(clamp(maxY))) + 1};
-    return Intersect(box, clip);
+    return {static_cast<int>(std::floor(clamp(minX))), static_cast<int>(std::floor(clamp(minY))),
+            static_cast<int>(std::ceil(clamp(maxX))) + 1, static_cast<int>(std::ceil(clamp(maxY))) + 1};
 }

@@ -42,7 +42,6 @@ SampleMapping RotationMapping(PointF pivot, PointF position, float angleDegrees)
 // Forward mapping of a bitmap point to image coordinates, in double precision.
 PointF MapToImage(PointF pivot, PointF position, float angleDegrees, double u, double v);
 
-// Every image pixel whose sample can touch a bitmap of the given size under
-// the mapping, clipped to `clip`.
-IntRect RotatedBounds(PointF pivot, PointF position, float angleDegrees, int width, int height,
-                      const IntRect& clip);
+// Every image pixel whose sample can touch the pixels `source` of a bitmap
+// under the mapping.
+IntRect RotatedBounds(PointF pivot, PointF position, float angleDegrees, const IntRect& source);

@@ -1,5 +1,7 @@
 #include "gfx/layered_image.h"
+#include "gfx/pixel_ops.h"
 #include "gfx/reference_compositor.h"
+#include "gfx/rotated_run.h"
 
 #include <gtest/gtest.h>
 
@@ -136,42 +138,65 @@ TEST(Compositor, NothingIsDrawnBeforeTheChangeSignalAndEachSignalPaintsOnce) {
     expectSameAsReference(image, "after the updates");
 }
 
+// Runs `body` once with every run kernel this processor has.
+template <typename Body>
+void withEachKernel(Body body) {
+    const RunKernel before = CurrentRunKernel();
+    for (RunKernel kernel : AvailableRunKernels()) {
+        UseRunKernel(kernel);
+        SCOPED_TRACE(kernel == RunKernel::Plain ? "plain kernel" : "SSE2 kernel");
+        body();
+    }
+    UseRunKernel(before);
+}
+
 // Random scenes of static and turning layers changed at random, the fast
 // incremental output held to the full-frame reference after every repaint.
 TEST(Compositor, IncrementalOutputEqualsFullReference) {
-    std::mt19937 random(2026);
-    std::uniform_real_distribution<float> angle(-720, 720);
-    std::uniform_int_distribution<int> percent(0, 99);
-    for (int scene = 0; scene < 6; ++scene) {
-        LayeredImage image(61, 83);
-        image.SetBackground(randomPicture(random, 61, 83));
-        image.AddPositioned(randomPicture(random, 61, 83), 0, 0, 255, true);
-        image.AddPositioned(randomPicture(random, 30, 20), 15, 50, 255, scene % 2 == 0);
-        std::vector<int> turning;
-        for (int i = 0; i < 4; ++i)
-            turning.push_back(image.AddRotating(randomPicture(random, 5 + 3 * i, 20 + 7 * i),
-                                                {(5 + 3 * i) / 2.0f, 20.0f + 7 * i - 4 * (i % 2)},
-                                                {30.0f + i % 2, 41.5f + i}, i % 2 ? 255 : 48, true));
-        image.AddPositioned(randomPicture(random, 9, 9), 26, 37, 255, true);
-        image.Changed();
-        expectSameAsReference(image, "scene built");
-        for (int step = 0; step < 40; ++step) {
-            image.BeginUpdate();
-            for (int layer : turning)
-                if (percent(random) < 70) image.SetAngle(layer, angle(random));
-            const int roll = percent(random);
-            if (roll < 10) image.SetVisible(turning[static_cast<size_t>(step % 4)], percent(random) < 50);
-            if (roll >= 10 && roll < 20) image.SetBitmap(1, randomPicture(random, 30, 20));
-            if (roll >= 20 && roll < 25) image.SetVisible(1, !image.LayerAt(1).visible);
-            if (roll >= 25 && roll < 30) image.SetBitmap(0, randomPicture(random, 61, 83));
-            if (roll >= 30 && roll < 35) image.SetPosition(turning[0], {angle(random) / 20, angle(random) / 20});
-            if (roll >= 35 && roll < 40) image.SetMasterAlpha(turning[1], static_cast<uint8_t>(percent(random)));
-            image.EndUpdate();
+    withEachKernel([] {
+        std::mt19937 random(2026);
+        std::uniform_real_distribution<float> angle(-720, 720);
+        std::uniform_int_distribution<int> percent(0, 99);
+        // Whole and near-whole quarter turns put bounds exactly on columns.
+        const float special[] = {0, 90, -90, 180, 270, 45, -0.001f, 89.999f, 1e-6f, -180.0001f};
+        for (int scene = 0; scene < 6; ++scene) {
+            LayeredImage image(61, 83);
+            image.SetBackground(randomPicture(random, 61, 83));
+            image.AddPositioned(randomPicture(random, 61, 83), 0, 0, 255, true);
+            image.AddPositioned(randomPicture(random, 30, 20), 15, 50, 255, scene % 2 == 0);
+            std::vector<int> turning;
+            for (int i = 0; i < 4; ++i)
+                turning.push_back(image.AddRotating(randomPicture(random, 5 + 3 * i, 20 + 7 * i),
+                                                    {(5 + 3 * i) / 2.0f, 20.0f + 7 * i - 4 * (i % 2)},
+                                                    {30.0f + i % 2, 41.5f + i}, i % 2 ? 255 : 48, true));
+            image.AddPositioned(randomPicture(random, 9, 9), 26, 37, 255, true);
             image.Changed();
-            expectSameAsReference(image, "scene " + std::to_string(scene) + " step " + std::to_string(step));
-            if (HasFailure()) return;
+            expectSameAsReference(image, "scene built");
+            for (int step = 0; step < 40; ++step) {
+                image.BeginUpdate();
+                for (int layer : turning)
+                    if (percent(random) < 70)
+                        image.SetAngle(layer, step % 4 == 3 ? special[percent(random) % 10] : angle(random));
+                const int roll = percent(random);
+                if (roll < 10) image.SetVisible(turning[static_cast<size_t>(step % 4)], percent(random) < 50);
+                if (roll >= 10 && roll < 20) image.SetBitmap(1, randomPicture(random, 30, 20));
+                if (roll >= 20 && roll < 25) image.SetVisible(1, !image.LayerAt(1).visible);
+                if (roll >= 25 && roll < 30) image.SetBitmap(0, randomPicture(random, 61, 83));
+                if (roll >= 30 && roll < 35)
+                    image.SetPosition(turning[0], {angle(random) / 20, angle(random) / 20});
+                if (roll >= 35 && roll < 40)
+                    image.SetMasterAlpha(turning[1], static_cast<uint8_t>(percent(random)));
+                image.EndUpdate();
+                image.Changed();
+                expectSameAsReference(image, "scene " + std::to_string(scene) + " step " + std::to_string(step));
+                if (::testing::Test::HasFailure()) return;
+            }
         }
-    }
+    });
+}
+
+TEST(Compositor, Div255RoundsToNearest) {
+    for (uint32_t x = 0; x <= 255 * 255; ++x) ASSERT_EQ(Div255(x), (2 * x + 255) / 510) << x;
 }
 
 }  // namespace
