@@ -110,7 +110,7 @@ def no_sound_device():
 
 
 def captured_sounds():
-    return sorted(SOUND_DIR.glob("snd_*.raw"), key=lambda p: p.stat().st_mtime_ns)
+    return sorted(SOUND_DIR.glob("snd_*"), key=lambda p: p.stat().st_mtime_ns)
 
 
 def restart_wine():
@@ -271,6 +271,45 @@ def settings_file():
 def write_settings_file(data):
     DATA_DIR.mkdir(parents=True, exist_ok=True)
     (DATA_DIR / "orm.dat").write_bytes(bytes(data))
+
+
+# Offsets of the settings file's fields.
+FIELD = dict(AutoRun=0, ShowRedHand=1, ShowAmPm=2, HourBeeps=3, RecurrentEnabled=4,
+             RecurrentMessageOn=5, RecurrentSoundOn=6, RecurrentHour=7, RecurrentMinute=8,
+             StayOnTop=9, SkinIndex=10, SpareByte=11, ShowDate=20, ShowAlarm=21,
+             SmoothMotion=22, TellHours=23, OneTimeEnabled=31, OneTimeMessageOn=32,
+             OneTimeSoundOn=33, OneTimeHour=34, OneTimeMinute=35, OneTimeMonth=36, OneTimeDay=37)
+DAY_FLAGS = 24  # Sunday first
+
+
+def default_settings(width=SCREEN[0], height=SCREEN[1]):
+    """The settings file a first start writes on a screen of that size."""
+    data = bytearray(40)
+    for name in ("ShowRedHand", "HourBeeps", "RecurrentSoundOn", "ShowDate", "ShowAlarm",
+                 "TellHours", "OneTimeSoundOn", "OneTimeMonth", "OneTimeDay"):
+        data[FIELD[name]] = 1
+    struct.pack_into("<ii", data, 12, (width - 334) // 2, (height - 494) // 2)
+    data[38:40] = b"\xd2\x04"
+    return bytes(data)
+
+
+def settings_with(days=(), place=None, **fields):
+    """Default settings with the named fields set, the given weekdays
+    (0 = Sunday) switched on and the window at place."""
+    data = bytearray(default_settings())
+    for name, value in fields.items():
+        data[FIELD[name]] = value
+    for day in days:
+        data[DAY_FLAGS + day] = 1
+    if place:
+        struct.pack_into("<ii", data, 12, *place)
+    return bytes(data)
+
+
+def write_path_file(*lines):
+    DATA_DIR.mkdir(parents=True, exist_ok=True)
+    text = "".join(line + "\r\n" for line in (list(lines) + ["", "", "", ""])[:4])
+    (DATA_DIR / "orm.txt").write_bytes(text.encode("cp1252"))
 
 
 def window_place(data):

@@ -7,38 +7,22 @@ import unittest
 import harness as h
 
 
-def defaults_for_screen(width, height):
-    data = bytearray(40)
-    data[1] = 1   # ShowRedHand
-    data[3] = 1   # HourBeeps
-    data[6] = 1   # recurrent SoundOn
-    struct.pack_into("<ii", data, 12, (width - 334) // 2, (height - 494) // 2)
-    data[20] = 1  # ShowDate
-    data[21] = 1  # ShowAlarm
-    data[23] = 1  # TellHours
-    data[33] = 1  # one-time SoundOn
-    data[36] = 1  # Month
-    data[37] = 1  # Day
-    data[38:40] = b"\xd2\x04"
-    return bytes(data)
-
-
 class SettingsFileTest(h.ProgramTest):
     def test_first_start_writes_defaults_with_centred_place(self):
         self.start()
         data = h.wait_for(h.settings_file, what="orm.dat")
-        self.assertEqual(data, defaults_for_screen(*h.SCREEN))
+        self.assertEqual(data, h.default_settings())
         self.assertFalse((h.DATA_DIR / "orm.txt").exists())
 
     def test_file_of_wrong_size_is_replaced(self):
         h.write_settings_file(b"\x01" * 39)
         self.start()
         h.wait_for(lambda: (h.settings_file() or b"") != b"\x01" * 39, what="a rewritten orm.dat")
-        self.assertEqual(h.settings_file(), defaults_for_screen(*h.SCREEN))
+        self.assertEqual(h.settings_file(), h.default_settings())
         self.assertFalse((h.DATA_DIR / "orm.tmp").exists())
 
     def test_stored_settings_are_kept(self):
-        data = bytearray(defaults_for_screen(*h.SCREEN))
+        data = bytearray(h.default_settings())
         data[2] = 2      # an option byte of 2 stays 2
         data[10] = 7     # skin
         data[7] = 24     # hour out of range
@@ -53,7 +37,7 @@ class SettingsFileTest(h.ProgramTest):
 
 class StartWithWindowsTest(h.ProgramTest):
     def test_auto_run_on_writes_quoted_path_in_current_user(self):
-        data = bytearray(defaults_for_screen(*h.SCREEN))
+        data = bytearray(h.default_settings())
         data[0] = 1
         h.write_settings_file(data)
         self.start()
@@ -64,7 +48,7 @@ class StartWithWindowsTest(h.ProgramTest):
     def test_auto_run_off_deletes_value_from_both_hives(self):
         h.reg_set("HKCU", "C:\\old\\orlimo.exe")
         h.reg_set("HKLM", "C:\\old\\orlimo.exe")
-        h.write_settings_file(defaults_for_screen(*h.SCREEN))
+        h.write_settings_file(h.default_settings())
         self.start()
         h.wait_window("Orlimo")
         h.wait_for(lambda: h.reg_query("HKCU") is None and h.reg_query("HKLM") is None,

@@ -5,14 +5,10 @@ import time
 import unittest
 
 import harness as h
-from test_settings_files import defaults_for_screen
-import struct
 
 
 def stored_place(left, top):
-    data = bytearray(defaults_for_screen(*h.SCREEN))
-    struct.pack_into("<ii", data, 12, left, top)
-    return bytes(data)
+    return h.settings_with(place=(left, top))
 
 
 class SingleInstanceTest(h.ProgramTest):

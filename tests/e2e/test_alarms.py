@@ -1,0 +1,68 @@
+"""Alarms ringing at a faked time: the program started exactly once, the
+message window and its fade, the one-time alarm, stand-by."""
+
+import shutil
+import time
+import unittest
+
+import harness as h
+
+MONDAY_BEFORE_ALARM = "@2026-12-14 07:29:57"  # 2026-12-14 is a Monday
+MONDAY = 1
+
+
+class AlarmTest(h.ProgramTest):
+    def setUp(self):
+        super().setUp()
+        self.recorder_dir = h.STATE / "recorder"
+        shutil.rmtree(self.recorder_dir, ignore_errors=True)
+        self.recorder_dir.mkdir(parents=True)
+        shutil.copy(h.EXE.with_name("orlimo_recorder.exe"), self.recorder_dir)
+        self.recorder = h.windows_path(self.recorder_dir / "orlimo_recorder.exe")
+        self.starts = self.recorder_dir / "starts.log"
+
+    def started(self):
+        return self.starts.read_text().splitlines() if self.starts.exists() else []
+
+    def test_recurrent_alarm_starts_the_program_once_and_shows_the_message(self):
+        h.write_settings_file(h.settings_with(days=[MONDAY], RecurrentEnabled=1,
+                                              RecurrentMessageOn=1, RecurrentHour=7,
+                                              RecurrentMinute=30))
+        h.write_path_file("", self.recorder)
+        self.start(faketime=MONDAY_BEFORE_ALARM)
+
+        h.wait_for(self.started, timeout=30, what="the alarm program")
+        message = h.wait_win_window("TForm3", "Alarm", visible=True)
+        self.assertEqual((message["left"], message["top"]), (1280 - 220, 1024 - 170))
+        alphas = [message["alpha"]]
+        while alphas[-1] < 250:
+            alphas.append(h.wait_win_window("TForm3", "Alarm")["alpha"])
+        self.assertLess(alphas[0], 250)
+        self.assertEqual(alphas, sorted(alphas))
+
+        time.sleep(7)  # past the alarm's firing seconds
+        self.assertEqual(len(self.started()), 1)
+        self.assertTrue(h.win_window("TForm3", "Alarm", visible=True))
+
+        h.run(["xdotool", "mousemove", str(message["left"] + 15), str(message["top"] + 135),
+               "click", "1"])
+        h.wait_for(lambda: h.win_window("TForm3", "Alarm", visible=False), what="message hidden")
+
+    def test_one_time_alarm_rings_on_its_date(self):
+        h.write_settings_file(h.settings_with(OneTimeEnabled=1, OneTimeHour=7, OneTimeMinute=30,
+                                              OneTimeMonth=12, OneTimeDay=14))
+        h.write_path_file("", "", "", self.recorder)
+        self.start(faketime=MONDAY_BEFORE_ALARM)
+        h.wait_for(self.started, timeout=30, what="the one-time alarm's program")
+
+    def test_stand_by_is_followed_by_the_message(self):
+        h.write_settings_file(h.settings_with(days=[MONDAY], RecurrentEnabled=1,
+                                              RecurrentMessageOn=1, RecurrentHour=7,
+                                              RecurrentMinute=30))
+        h.write_path_file("", "Stand By")
+        self.start(faketime=MONDAY_BEFORE_ALARM)
+        h.wait_win_window("TForm3", "Alarm", visible=True, timeout=30)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,48 @@
+"""The click, the hourly beep and the spoken hour as they reach the sound
+device, and a clock without any sound device."""
+
+import time
+import unittest
+
+import harness as h
+from clock_pixels import screen_pixels
+
+ASSETS = h.Path(__file__).resolve().parents[2] / "assets" / "sounds"
+
+
+def pcm(name):
+    """The data of a built-in sound: its file without the 44-byte header."""
+    return (ASSETS / f"{name}.wav").read_bytes()[44:]
+
+
+class ChimesTest(h.ProgramTest):
+    def test_full_hour_plays_click_beep_and_spoken_hour(self):
+        self.start(faketime="@2026-12-14 12:59:58")
+        expected = [pcm("click"), pcm("beep"), pcm("a13")]
+        h.wait_for(lambda: len(h.captured_sounds()) >= 3, timeout=30, what="three sounds")
+        h.wait_for(lambda: [p.read_bytes() for p in h.captured_sounds()[:3]] == expected,
+                   timeout=10, what="click, beep and a13 played in full")
+        self.assertEqual(len(h.captured_sounds()), 3)
+
+    def test_without_a_sound_device_the_clock_keeps_ticking(self):
+        h.no_sound_device()
+        self.start(faketime="@2026-12-14 12:59:58")
+        window = h.wait_win_window("TForm1", "Orlimo", visible=True)
+        notice = h.wait_win_window("#32770", "Orlimo", visible=True)
+        self.assertTrue(any("Orlimo cannot play sounds" in t for t in h.child_texts(notice)))
+
+        def clock_picture():
+            pixel = screen_pixels(h.screenshot(h.STATE / "ticking.png"))
+            return [pixel(x, y) for y in range(window["top"] + 60, window["top"] + 400, 4)
+                    for x in range(window["left"] + 40, window["left"] + 300, 4)]
+
+        first = clock_picture()
+        h.wait_for(lambda: clock_picture() != first, timeout=10, what="the hands to move")
+        # Told once, not again when the beep and the spoken hour fail at the
+        # full hour: watch until both have been tried.
+        time.sleep(5)
+        self.assertEqual(len([w for w in h.win_windows() if w["cls"] == "#32770"]), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
