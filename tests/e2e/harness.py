@@ -15,12 +15,15 @@ import subprocess
 import tempfile
 import time
 import unittest
+import zlib
 from pathlib import Path
 
 EXE = Path(os.environ["ORLIMO_EXE"])
 PROBE = EXE.with_name("orlimo_probe.exe")
 STATE = Path(os.environ["ORLIMO_E2E_DIR"])
-DISPLAY = os.environ.get("ORLIMO_E2E_DISPLAY", ":147")
+# A display of this build's own, so two checkouts can test side by side.
+DISPLAY = os.environ.get("ORLIMO_E2E_DISPLAY",
+                         f":{100 + zlib.crc32(str(STATE).encode()) % 400}")
 SCREEN = (1280, 1024)
 FAKETIME_LIB = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 
@@ -122,10 +125,15 @@ def restart_wine():
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
 
 
-def kill_all_copies():
-    subprocess.run(["pkill", "-f", "orlimo.exe"], capture_output=True)
-    wait_for(lambda: subprocess.run(["pgrep", "-f", "orlimo.exe"],
-                                    capture_output=True).returncode != 0, 10, "no orlimo.exe")
+def copies_running(folder=None):
+    """Whether any orlimo.exe of this build (or of the given folder) runs."""
+    pattern = f"{folder or EXE.parent}/orlimo.exe"
+    return subprocess.run(["pgrep", "-f", pattern], capture_output=True).returncode == 0
+
+
+def kill_all_copies(folder=None):
+    subprocess.run(["pkill", "-9", "-f", f"{folder or EXE.parent}/orlimo.exe"], capture_output=True)
+    wait_for(lambda: not copies_running(folder), 10, "no orlimo.exe")
 
 
 def fresh_start():

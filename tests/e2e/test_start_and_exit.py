@@ -57,9 +57,7 @@ class DisplayCheckTest(h.ProgramTest):
         self.assertIsNone(h.settings_file())  # nothing written before the check
 
         h.probe("press", box["handle"], "OK", desktop=small)
-        h.wait_for(lambda: h.subprocess.run(["pgrep", "-f", "orlimo.exe"],
-                                            capture_output=True).returncode != 0,
-                   what="the program to end")
+        h.wait_for(lambda: not h.copies_running(), what="the program to end")
         self.assertIsNone(h.settings_file())
 
 
