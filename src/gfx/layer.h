@@ -10,8 +10,8 @@
 
 enum class LayerKind { Positioned, Rotating };
 
-// Room around a rotating layer's premultiplied copy for samples taken a
-// pixel beyond its ink.
+// Room around a layer's premultiplied copy, so that a rotating layer's
+// samples a pixel beyond its ink still read transparent pixels.
 inline constexpr int PremultipliedPadding = 2;
 
 struct Layer {
