@@ -228,9 +228,18 @@ def probe(*args, desktop=None):
         # and live as long as the desktop does.
         wait_for(lambda: find_windows("orlimo - Wine desktop"), 20, "the virtual desktop")
         command += ["explorer", f"/desktop=orlimo,{desktop[0]}x{desktop[1]}"]
-    command += [str(PROBE), *map(str, args)]
-    out = run(command, check=False, timeout=60).stdout
-    return [line.rstrip("\r").split("\t") for line in out.splitlines() if line.strip()]
+    report = STATE / "probe.out"
+    report.unlink(missing_ok=True)
+    command += [str(PROBE), "--out", "Z:" + str(report).replace("/", "\\"), *map(str, args)]
+    run(command, check=False, timeout=60)
+
+    def finished():
+        text = report.read_text(errors="replace") if report.exists() else ""
+        return text if text.endswith("end\n") else None
+
+    out = wait_for(finished, 30, "the probe's report")
+    lines = out.splitlines()[:-1]
+    return [line.rstrip("\r").split("\t") for line in lines if line.strip()]
 
 
 WINDOW_FIELDS = ("handle", "cls", "caption", "left", "top", "width", "height", "visible",

@@ -6,6 +6,9 @@
 //   orlimo_probe texts HWND         the texts of its child windows
 //   orlimo_probe press HWND TEXT    clicks the child button with that text
 //   orlimo_probe close HWND         posts a close request (WM_CLOSE)
+// With "--out FILE" first, the report goes to that file and ends with a line
+// "end": a probe started in a virtual desktop by Wine's explorer has no
+// usable standard output, and the explorer does not wait for it.
 #include <windows.h>
 
 #include <cstdio>
@@ -74,7 +77,26 @@ HWND handleOf(const wchar_t* text) {
 
 }  // namespace
 
+namespace {
+
+int probe(int argc, wchar_t** argv);
+
+}  // namespace
+
 int wmain(int argc, wchar_t** argv) {
+    if (argc >= 3 && std::wstring(argv[1]) == L"--out") {
+        if (!_wfreopen(argv[2], L"w", stdout)) return 3;
+        const int result = probe(argc - 2, argv + 2);
+        wprintf(L"end\n");
+        fclose(stdout);
+        return result;
+    }
+    return probe(argc, argv);
+}
+
+namespace {
+
+int probe(int argc, wchar_t** argv) {
     if (argc >= 2 && std::wstring(argv[1]) == L"windows") {
         EnumWindows(printWindow, 0);
         return 0;
@@ -94,3 +116,5 @@ int wmain(int argc, wchar_t** argv) {
     fwprintf(stderr, L"usage: orlimo_probe windows | texts HWND | press HWND TEXT | close HWND\n");
     return 2;
 }
+
+}  // namespace
