@@ -37,6 +37,14 @@ class PlaceAndExitTest(h.ProgramTest):
         self.assertEqual(program.wait_exit(timeout=20), 0)
         self.assertEqual(h.window_place(h.settings_file()), (946, 530))
 
+    def test_end_of_the_windows_session_saves_the_place(self):
+        h.write_settings_file(stored_place(5000, 4000))
+        self.start()
+        window = h.wait_win_window("TForm1", "Orlimo", visible=True)
+        h.wait_for(lambda: h.window_place(h.settings_file()) == (5000, 4000), what="the load's save")
+        h.probe("endsession", window["handle"])
+        h.wait_for(lambda: h.window_place(h.settings_file()) == (946, 530), what="the place saved")
+
     def test_place_inside_the_screen_is_used_unchanged(self):
         h.write_settings_file(stored_place(17, 33))
         self.start()

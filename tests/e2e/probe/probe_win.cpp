@@ -6,6 +6,7 @@
 //   orlimo_probe texts HWND         the texts of its child windows
 //   orlimo_probe press HWND TEXT    clicks the child button with that text
 //   orlimo_probe close HWND         posts a close request (WM_CLOSE)
+//   orlimo_probe endsession HWND    tells it the session ends (log-off)
 // With "--out FILE" first, the report goes to that file and ends with a line
 // "end": a probe started in a virtual desktop by Wine's explorer has no
 // usable standard output, and the explorer does not wait for it.
@@ -113,7 +114,14 @@ int probe(int argc, wchar_t** argv) {
     if (argc >= 3 && std::wstring(argv[1]) == L"close") {
         return PostMessageW(handleOf(argv[2]), WM_CLOSE, 0, 0) ? 0 : 1;
     }
-    fwprintf(stderr, L"usage: orlimo_probe windows | texts HWND | press HWND TEXT | close HWND\n");
+    if (argc >= 3 && std::wstring(argv[1]) == L"endsession") {
+        HWND window = handleOf(argv[2]);
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_BLOCK, 5000, &answer);
+        SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_BLOCK, 5000, &answer);
+        return 0;
+    }
+    fwprintf(stderr, L"usage: orlimo_probe windows | texts HWND | press HWND TEXT | close HWND | endsession HWND\n");
     return 2;
 }
 
