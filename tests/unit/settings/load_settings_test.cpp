@@ -77,6 +77,8 @@ struct LimitCase {
     uint8_t expected;
 };
 
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.what; }
+
 class LoadSettingsLimits : public testing::TestWithParam<LimitCase> {};
 
 TEST_P(LoadSettingsLimits, ByteIsLimitedAndWrittenBack) {
