@@ -4,11 +4,30 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "gfx/bitmap32.h"
 #include "gfx/sample_mapping.h"
 
 enum class LayerKind { Positioned, Rotating };
+
+// The pixels [left, right) of one image row; empty when left >= right.
+struct RowSpan {
+    int left = 0;
+    int right = 0;
+
+    bool Empty() const { return right <= left; }
+    bool operator==(const RowSpan&) const = default;
+};
+
+// Per image row from `top` on, the span of pixels a layer can change.
+struct Footprint {
+    int top = 0;
+    std::vector<RowSpan> rows;
+
+    int Bottom() const { return top + static_cast<int>(rows.size()); }
+    RowSpan At(int y) const { return y < top || y >= Bottom() ? RowSpan{} : rows[static_cast<size_t>(y - top)]; }
+};
 
 // Room around a layer's premultiplied copy, so that a rotating layer's
 // samples a pixel beyond its ink still read transparent pixels.
@@ -36,12 +55,20 @@ struct Layer {
     bool opaque = false;
     IntRect ink;
     Bitmap32 premultiplied;
+    // True when every premultiplied colour channel is zero (a black shadow):
+    // then only alpha needs sampling, from `alphaPlane`, the premultiplied
+    // copy's alpha bytes, row by row with the same padding.
+    bool colourless = false;
+    std::vector<uint8_t> alphaPlane;
     void PrepareBitmap();
 
     // Derived from the placement and the ink by Place: the sample mapping of
-    // a rotating layer and every image pixel the layer can change.
+    // a rotating layer, every image pixel the layer can change (`reach`), and
+    // row by row the pixels whose samples can touch the ink (`footprint`,
+    // within `reach`; a rotated ink box is far narrower than its bounds).
     SampleMapping mapping;
     IntRect reach;
+    Footprint footprint;
     void Place();
 
     IntRect Bounds(const IntRect& image) const { return Intersect(reach, image); }

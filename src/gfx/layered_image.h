@@ -1,8 +1,9 @@
 // An image made of a stack of layers over its own bitmap, composed into one
 // opaque Bitmap32. Changes are grouped between BeginUpdate and EndUpdate and
 // painted by one call of Changed, which recomposes only the pixels that the
-// changed layers covered before or cover now. The layers below the first
-// rotating one never move, so their composition is kept and reused.
+// changed layers covered before or cover now, span by span along the rows.
+// The layers below the first rotating one never move, so their composition
+// is kept and reused.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "gfx/bitmap32.h"
+#include "gfx/dirty_rows.h"
 #include "gfx/layer.h"
 
 class LayeredImage {
@@ -66,14 +68,14 @@ public:
     // The composed image: opaque, Width() x Height().
     const Bitmap32& Output() const { return output_; }
     // What the last repaint recomposed: disjoint rectangles and their box.
-    const std::vector<IntRect>& LastDirtyRects() const { return lastRects_; }
+    const std::vector<IntRect>& LastDirtyRects() const;
     IntRect LastDirty() const { return lastDirty_; }
     uint64_t RepaintCount() const { return repaintCount_; }
 
 private:
     struct Slot {
         Layer layer;
-        IntRect painted;  // where it was drawn at the last repaint
+        Footprint painted;  // where it was drawn at the last repaint
         bool changed = true;
     };
 
@@ -83,17 +85,23 @@ private:
     void replace(Slot& s);
     // Layers [0, cachedCount) are positioned ones below every rotating layer.
     int cachedCount() const;
-    void refreshBelow(const IntRect& rect);
-    void composeFromBelow(const IntRect& rect);
+    // Recompose belowDirty_ in below_, then dirty_ in the output.
+    void refreshBelow();
+    void composeFromBelow();
 
     Bitmap32 background_;
     Bitmap32 below_;   // background and the unmoving bottom layers
     Bitmap32 output_;
+    DirtyRows dirty_;       // pixels of the output to recompose
+    DirtyRows belowDirty_;  // pixels of below_ to recompose
+    DirtyRows repainted_;   // what the last repaint recomposed
     std::vector<Slot> layers_;
     int updateDepth_ = 0;
     bool invalidAll_ = true;
     RepaintHandler onRepaint_;
-    std::vector<IntRect> lastRects_;
+    // Made from repainted_ when first asked for: the window needs only the box.
+    mutable std::vector<IntRect> lastRects_;
+    mutable bool lastRectsMade_ = false;
     IntRect lastDirty_;
     uint64_t repaintCount_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "gfx/rotated_run.h"
 
 #include <bit>
+#include <cstring>
 
 #include "gfx/layer.h"
 #include "gfx/pixel_ops.h"
@@ -30,6 +31,27 @@ void runPlain(Color32* row, int count, const Bitmap32& padded, int32_t u, int32_
     }
 }
 
+// Bilinear on one channel: the alpha lane of Bilinear.
+inline uint32_t bilinearAlpha(const uint8_t* top, int stride, uint32_t fx, uint32_t fy) {
+    const uint32_t left = top[0] * (WeightOne - fy) + top[stride] * fy;
+    const uint32_t right = top[1] * (WeightOne - fy) + top[stride + 1] * fy;
+    return (left * (WeightOne - fx) + right * fx + (1u << (2 * WeightBits - 1))) >> (2 * WeightBits);
+}
+
+// A black shadow only darkens: BlendOver with zero colour channels.
+void alphaRunPlain(Color32* row, int count, const uint8_t* alpha, int stride, int32_t u, int32_t v, int32_t du,
+                   int32_t dv, uint32_t master) {
+    const uint8_t* origin = alpha + PremultipliedPadding * stride + PremultipliedPadding;
+    for (int i = 0; i < count; ++i, u += du, v += dv) {
+        const uint32_t a = bilinearAlpha(origin + (v >> 16) * stride + (u >> 16), stride, Fraction(u), Fraction(v));
+        if (a == 0) continue;
+        const uint32_t keep = 255 - Div255(a * master);
+        Color32& p = row[i];
+        p = {static_cast<uint8_t>(Div255(p.b * keep)), static_cast<uint8_t>(Div255(p.g * keep)),
+             static_cast<uint8_t>(Div255(p.r * keep)), 255};
+    }
+}
+
 #if ORLIMO_SSE2
 
 // Div255 on 16-bit lanes: ((x + 128) * 257) >> 16 is the same rounding.
@@ -39,52 +61,158 @@ inline __m128i div255(__m128i x) {
 
 // One pixel's four taps mixed into four 32-bit channels: down each column
 // with pmaddwd on (top, bottom) byte pairs, then across on (left, right).
-inline __m128i bilinearSse2(const Color32* p, int stride, uint32_t fx, uint32_t fy) {
+// `down` and `across` hold the weight pairs (128 - f, f) in every lane.
+inline __m128i bilinearSse2(const Color32* p, int stride, __m128i down, __m128i across) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i taps = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + stride)));
-    const __m128i down = _mm_set1_epi32(static_cast<int>((fy << 16) | (WeightOne - fy)));
     const __m128i left = _mm_madd_epi16(_mm_unpacklo_epi8(taps, zero), down);
     const __m128i right = _mm_madd_epi16(_mm_unpackhi_epi8(taps, zero), down);
     const __m128i columns = _mm_packs_epi32(left, right);  // each below 128 * 255
     const __m128i pairs = _mm_unpacklo_epi16(columns, _mm_srli_si128(columns, 8));
-    const __m128i across = _mm_madd_epi16(pairs, _mm_set1_epi32(static_cast<int>((fx << 16) | (WeightOne - fx))));
-    return _mm_srli_epi32(_mm_add_epi32(across, _mm_set1_epi32(1 << (2 * WeightBits - 1))), 2 * WeightBits);
+    return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, across), _mm_set1_epi32(1 << (2 * WeightBits - 1))),
+                          2 * WeightBits);
 }
 
 // Two premultiplied samples over two opaque pixels, all as 16-bit lanes; the
-// alpha lanes come out 255 by themselves.
-inline __m128i blendSse2(__m128i samples, __m128i below, __m128i master) {
-    const __m128i source = div255(_mm_mullo_epi16(samples, master));
+// alpha lanes come out 255 by themselves. A master alpha of 255 leaves the
+// samples as they are (Div255(s * 255) == s), so it skips that product.
+inline __m128i blendSse2(__m128i samples, __m128i below, __m128i master, bool fullMaster) {
+    const __m128i source = fullMaster ? samples : div255(_mm_mullo_epi16(samples, master));
     const __m128i alpha =
         _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
-    return _mm_packus_epi16(_mm_add_epi16(source, div255(_mm_mullo_epi16(below, keep))), _mm_setzero_si128());
+    return _mm_add_epi16(source, div255(_mm_mullo_epi16(below, keep)));
 }
 
+// Four pixels' tap offsets (v >> 16) * stride + (u >> 16), by one pmaddwd
+// on the coordinates' whole halves.
+inline void fourOffsets(__m128i us, __m128i vs, int stride, int32_t* offsets) {
+    const __m128i halves = _mm_or_si128(_mm_and_si128(vs, _mm_set1_epi32(static_cast<int>(0xffff0000u))),
+                                        _mm_srli_epi32(us, 16));
+    const __m128i factors = _mm_set1_epi32(static_cast<int>((static_cast<uint32_t>(stride) << 16) | 1));
+    _mm_store_si128(reinterpret_cast<__m128i*>(offsets), _mm_madd_epi16(halves, factors));
+}
+
+// The 7-bit fractions of four 16.16 coordinates.
+inline __m128i fourFractions(__m128i coordinates) {
+    return _mm_and_si128(_mm_srli_epi32(coordinates, 16 - WeightBits), _mm_set1_epi32(WeightOne - 1));
+}
+
+// (start + i * step) for i = 0..3.
+inline __m128i fourSteps(int32_t start, int32_t step) {
+    return _mm_add_epi32(_mm_set1_epi32(start), _mm_set_epi32(3 * step, 2 * step, step, 0));
+}
+
+// Calls fourPixels(pixels, us, vs) on each group of four pixels of the run
+// with their coordinates in vector lanes. A last group of one to three is
+// worked on a copy, its missing lanes repeating the last pixel's coordinates
+// so every tap read stays where the run's own taps lie; short runs are
+// common, so a scalar tail would cost more than this.
+template <typename FourPixels>
+void inFours(Color32* row, int count, int32_t u, int32_t v, int32_t du, int32_t dv, FourPixels fourPixels) {
+    __m128i us = fourSteps(u, du), vs = fourSteps(v, dv);
+    const __m128i stepU = _mm_set1_epi32(4 * du), stepV = _mm_set1_epi32(4 * dv);
+    int i = 0;
+    for (; i + 3 < count; i += 4) {
+        fourPixels(reinterpret_cast<__m128i*>(row + i), us, vs);
+        us = _mm_add_epi32(us, stepU);
+        vs = _mm_add_epi32(vs, stepV);
+    }
+    const int rest = count - i;
+    if (rest == 0) return;
+    const int32_t lane2 = rest > 2 ? 2 : rest - 1;
+    const int32_t lane1 = rest > 1 ? 1 : 0;
+    const int32_t last = rest - 1;
+    const int32_t ui = u + i * du, vi = v + i * dv;
+    us = _mm_add_epi32(_mm_set1_epi32(ui), _mm_set_epi32(last * du, lane2 * du, lane1 * du, 0));
+    vs = _mm_add_epi32(_mm_set1_epi32(vi), _mm_set_epi32(last * dv, lane2 * dv, lane1 * dv, 0));
+    alignas(16) Color32 copy[4] = {};
+    std::memcpy(copy, row + i, static_cast<size_t>(rest) * sizeof(Color32));
+    fourPixels(reinterpret_cast<__m128i*>(copy), us, vs);
+    std::memcpy(row + i, copy, static_cast<size_t>(rest) * sizeof(Color32));
+}
+
+// Four pixels per round: coordinates, offsets and weights for all four in
+// vector lanes, so no pixel pays for scalar-to-vector moves.
 void runSse2(Color32* row, int count, const Bitmap32& padded, int32_t u, int32_t v, int32_t du, int32_t dv,
              uint32_t master) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i masters = _mm_set1_epi16(static_cast<int16_t>(master));
+    const bool fullMaster = master == 255;
     const int stride = padded.Width();
     const Color32* origin = tapOrigin(padded);
-    int i = 0;
-    for (; i + 1 < count; i += 2, u += 2 * du, v += 2 * dv) {
-        const int32_t u2 = u + du, v2 = v + dv;
-        const __m128i first = bilinearSse2(origin + (v >> 16) * stride + (u >> 16), stride, Fraction(u), Fraction(v));
-        const __m128i second =
-            bilinearSse2(origin + (v2 >> 16) * stride + (u2 >> 16), stride, Fraction(u2), Fraction(v2));
-        const __m128i below = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i)), zero);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(row + i),
-                         blendSse2(_mm_packs_epi32(first, second), below, masters));
+    const __m128i one = _mm_set1_epi32(WeightOne);
+    inFours(row, count, u, v, du, dv, [&](__m128i* four, __m128i us, __m128i vs) {
+        alignas(16) int32_t offsets[4];
+        fourOffsets(us, vs, stride, offsets);
+        const __m128i fx = fourFractions(us), fy = fourFractions(vs);
+        const __m128i down = _mm_or_si128(_mm_sub_epi32(one, fy), _mm_slli_epi32(fy, 16));
+        const __m128i across = _mm_or_si128(_mm_sub_epi32(one, fx), _mm_slli_epi32(fx, 16));
+        const __m128i s0 = bilinearSse2(origin + offsets[0], stride, _mm_shuffle_epi32(down, 0x00),
+                                        _mm_shuffle_epi32(across, 0x00));
+        const __m128i s1 = bilinearSse2(origin + offsets[1], stride, _mm_shuffle_epi32(down, 0x55),
+                                        _mm_shuffle_epi32(across, 0x55));
+        const __m128i s2 = bilinearSse2(origin + offsets[2], stride, _mm_shuffle_epi32(down, 0xaa),
+                                        _mm_shuffle_epi32(across, 0xaa));
+        const __m128i s3 = bilinearSse2(origin + offsets[3], stride, _mm_shuffle_epi32(down, 0xff),
+                                        _mm_shuffle_epi32(across, 0xff));
+        const __m128i below = _mm_loadu_si128(four);
+        const __m128i low = blendSse2(_mm_packs_epi32(s0, s1), _mm_unpacklo_epi8(below, zero), masters, fullMaster);
+        const __m128i high = blendSse2(_mm_packs_epi32(s2, s3), _mm_unpackhi_epi8(below, zero), masters, fullMaster);
+        _mm_storeu_si128(four, _mm_packus_epi16(low, high));
+    });
+}
+
+// Four alpha samples at once. Each pixel's top and bottom tap pairs are two
+// 16-bit loads, so the gather stays scalar; the weights and the mixing are
+// done for all four in 16-bit lanes, with the integers of bilinearAlpha.
+inline __m128i fourAlphas(const uint8_t* origin, int stride, __m128i us, __m128i vs) {
+    alignas(16) int32_t offsets[4];
+    fourOffsets(us, vs, stride, offsets);
+    __m128i taps = _mm_setzero_si128();  // lanes 0-3 top pairs, 4-7 bottom pairs
+    for (int k = 0; k < 4; ++k) {
+        uint16_t top, bottom;
+        std::memcpy(&top, origin + offsets[k], 2);
+        std::memcpy(&bottom, origin + offsets[k] + stride, 2);
+        taps = k == 0 ? _mm_insert_epi16(_mm_insert_epi16(taps, top, 0), bottom, 4)
+             : k == 1 ? _mm_insert_epi16(_mm_insert_epi16(taps, top, 1), bottom, 5)
+             : k == 2 ? _mm_insert_epi16(_mm_insert_epi16(taps, top, 2), bottom, 6)
+                      : _mm_insert_epi16(_mm_insert_epi16(taps, top, 3), bottom, 7);
     }
-    if (i < count) {
-        const __m128i only = bilinearSse2(origin + (v >> 16) * stride + (u >> 16), stride, Fraction(u), Fraction(v));
-        const __m128i below =
-            _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(std::bit_cast<uint32_t>(row[i]))), zero);
-        row[i] = std::bit_cast<Color32>(
-            static_cast<uint32_t>(_mm_cvtsi128_si32(blendSse2(_mm_packs_epi32(only, only), below, masters))));
-    }
+    const __m128i one = _mm_set1_epi32(WeightOne);
+    const __m128i fx = fourFractions(us), fy = fourFractions(vs);
+    const __m128i down = _mm_packs_epi32(_mm_sub_epi32(one, fy), fy);  // 128 - fy for tops, fy for bottoms
+    const __m128i lefts = _mm_mullo_epi16(_mm_and_si128(taps, _mm_set1_epi16(0xff)), down);
+    const __m128i rights = _mm_mullo_epi16(_mm_srli_epi16(taps, 8), down);
+    const __m128i left = _mm_add_epi16(lefts, _mm_srli_si128(lefts, 8));  // at most 128 * 255
+    const __m128i right = _mm_add_epi16(rights, _mm_srli_si128(rights, 8));
+    const __m128i across = _mm_packs_epi32(_mm_sub_epi32(one, fx), fx);
+    const __m128i mixed = _mm_madd_epi16(_mm_unpacklo_epi16(left, right),
+                                         _mm_unpacklo_epi16(across, _mm_srli_si128(across, 8)));
+    return _mm_srli_epi32(_mm_add_epi32(mixed, _mm_set1_epi32(1 << (2 * WeightBits - 1))), 2 * WeightBits);
+}
+
+// Four opaque pixels darkened by four alphas: BlendOver with zero colour.
+inline __m128i darkenFour(__m128i pixels, __m128i alphas, __m128i master) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha16 = _mm_packs_epi32(alphas, alphas);
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), div255(_mm_mullo_epi16(alpha16, master)));
+    const __m128i keepPairs = _mm_unpacklo_epi16(keep, keep);
+    const __m128i keepLow = _mm_unpacklo_epi32(keepPairs, keepPairs);
+    const __m128i keepHigh = _mm_unpackhi_epi32(keepPairs, keepPairs);
+    const __m128i low = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), keepLow));
+    const __m128i high = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), keepHigh));
+    return _mm_or_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(static_cast<int>(0xff000000u)));
+}
+
+void alphaRunSse2(Color32* row, int count, const uint8_t* alpha, int stride, int32_t u, int32_t v, int32_t du,
+                  int32_t dv, uint32_t master) {
+    const uint8_t* origin = alpha + PremultipliedPadding * stride + PremultipliedPadding;
+    const __m128i masters = _mm_set1_epi16(static_cast<int16_t>(master));
+    inFours(row, count, u, v, du, dv, [&](__m128i* four, __m128i us, __m128i vs) {
+        _mm_storeu_si128(four, darkenFour(_mm_loadu_si128(four), fourAlphas(origin, stride, us, vs), masters));
+    });
 }
 
 #endif  // ORLIMO_SSE2
@@ -97,7 +225,18 @@ RunFunction functionOf(RunKernel kernel) {
     return runPlain;
 }
 
+using AlphaRunFunction = void (*)(Color32*, int, const uint8_t*, int, int32_t, int32_t, int32_t, int32_t, uint32_t);
+
+AlphaRunFunction alphaFunctionOf(RunKernel kernel) {
+#if ORLIMO_SSE2
+    if (kernel == RunKernel::Sse2) return alphaRunSse2;
+#endif
+    (void)kernel;
+    return alphaRunPlain;
+}
+
 RunKernel current = AvailableRunKernels().back();
+AlphaRunFunction currentAlphaFunction = alphaFunctionOf(current);
 RunFunction currentFunction = functionOf(current);
 
 }  // namespace
@@ -113,6 +252,7 @@ std::vector<RunKernel> AvailableRunKernels() {
 void UseRunKernel(RunKernel kernel) {
     current = kernel;
     currentFunction = functionOf(kernel);
+    currentAlphaFunction = alphaFunctionOf(kernel);
 }
 
 RunKernel CurrentRunKernel() { return current; }
@@ -120,4 +260,9 @@ RunKernel CurrentRunKernel() { return current; }
 void DrawRotatedRun(Color32* row, int count, const Bitmap32& padded, int32_t u, int32_t v, int32_t du, int32_t dv,
                     uint8_t masterAlpha) {
     currentFunction(row, count, padded, u, v, du, dv, masterAlpha);
+}
+
+void DrawRotatedAlphaRun(Color32* row, int count, const uint8_t* alphaPlane, int stride, int32_t u, int32_t v,
+                         int32_t du, int32_t dv, uint8_t masterAlpha) {
+    currentAlphaFunction(row, count, alphaPlane, stride, u, v, du, dv, masterAlpha);
 }

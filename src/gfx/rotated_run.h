@@ -23,3 +23,9 @@ RunKernel CurrentRunKernel();
 // which must stay within a pixel of the padded bitmap's interior.
 void DrawRotatedRun(Color32* row, int count, const Bitmap32& padded, int32_t u, int32_t v, int32_t du,
                     int32_t dv, uint8_t masterAlpha);
+
+// The same for a colourless layer, sampling only its alpha: `alphaPlane` is
+// the padded bitmap's alpha bytes, `stride` bytes a row. Gives the very
+// pixels DrawRotatedRun gives on the premultiplied copy.
+void DrawRotatedAlphaRun(Color32* row, int count, const uint8_t* alphaPlane, int stride, int32_t u, int32_t v,
+                         int32_t du, int32_t dv, uint8_t masterAlpha);

@@ -27,6 +27,13 @@ Bitmap32 randomPicture(std::mt19937& random, int width, int height) {
     return b;
 }
 
+// The same alphas in black, as a hand's shadow: only alpha is sampled.
+Bitmap32 blackened(Bitmap32 picture) {
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) picture.At(x, y) = Rgba(0, 0, 0, picture.At(x, y).a);
+    return picture;
+}
+
 Bitmap32 solid(int width, int height, Color32 colour) { return Bitmap32(width, height, colour); }
 
 void expectSameAsReference(const LayeredImage& image, const std::string& when) {
@@ -169,6 +176,9 @@ TEST(Compositor, IncrementalOutputEqualsFullReference) {
                 turning.push_back(image.AddRotating(randomPicture(random, 5 + 3 * i, 20 + 7 * i),
                                                     {(5 + 3 * i) / 2.0f, 20.0f + 7 * i - 4 * (i % 2)},
                                                     {30.0f + i % 2, 41.5f + i}, i % 2 ? 255 : 48, true));
+            for (uint8_t master : {48, 255})
+                turning.push_back(image.AddRotating(blackened(randomPicture(random, 9, 31)), {4.5f, 27},
+                                                    {31.0f + master % 2, 43.5f}, master, true));
             image.AddPositioned(randomPicture(random, 9, 9), 26, 37, 255, true);
             image.Changed();
             expectSameAsReference(image, "scene built");
