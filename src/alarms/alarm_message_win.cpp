@@ -48,7 +48,7 @@ void TForm3::Create() {
     CreateForm({.className = L"TForm3",
                 .caption = L"Alarm",
                 .style = WS_POPUP,
-                .exStyle = WS_EX_TOPMOST | WS_EX_LAYERED,
+                .exStyle = WS_EX_TOPMOST | WS_EX_LAYERED | WS_EX_TOOLWINDOW,  // no taskbar button
                 .bounds = {0, 0, FormWidth, FormHeight},
                 .owner = GetDesktopWindow()});
     SetAlphaBlendValue(0);
