@@ -25,12 +25,14 @@
 #include "settings/auto_runner.h"
 #include "settings/clock_settings.h"
 #include "settings/load_settings.h"
+#include "settings/settings_page_host.h"
 #include "settings/settings_store.h"
 
 class TForm2;
 class TForm3;
 
 class TForm1 : public Form,
+               public SettingsPageHost,
                private SettingsLoadEffects,
                private TickDuties,
                private SkinSelectionHost,
@@ -87,6 +89,12 @@ private:
     void SuspendMachine(bool hibernate) override;
     void ShutDownMachine() override;
     void ShowAlarmMessage(uint8_t hour, uint8_t minute) override;
+
+    // SettingsPageHost (settings_page_host_win.cpp); ApplyAutoRun, p016 and p018 above serve it too
+    ClockSettings& Settings() override { return settings_; }
+    void p014() override;
+    void ShowRedHandLayers(bool visible) override;
+    int PixelsPerInch() const override { return ScreenPixelsPerInch; }
 
     ClockSettings settings_;
     int32_t ScreenWidth = 0;

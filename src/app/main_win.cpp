@@ -17,6 +17,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     form1.Create();
     TForm2 form2;
     form2.Create();
+    form2.Attach(form1);
     TForm3 form3;
     form3.Create();
     form1.Attach(&form2, &form3);

@@ -1,9 +1,356 @@
 #include "settings/settings_page_win.h"
 
+#include <commctrl.h>
+#include <commdlg.h>
+#include <windowsx.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/wide_text_win.h"
+
+namespace {
+
+constexpr COLORREF EditGround = RGB(236, 236, 236);
+constexpr COLORREF EditInk = RGB(36, 88, 128);
+constexpr UINT RestoreFocusMessage = WM_APP + 1;
+constexpr int FirstEditId = 100;
+
+// Edit1, Edit7, Edit9, Edit2: the keyboard's round.
+constexpr PageEdit tabOrder[] = {PageEdit::Edit1, PageEdit::Edit7, PageEdit::Edit9, PageEdit::Edit2};
+
+RECT rectOf(const PageRect& r) { return {r.left, r.top, r.left + r.width, r.top + r.height}; }
+
+std::optional<PageSwitch> switchUnder(int x, int y) {
+    for (int i = 0; i < PageSwitchCount; ++i) {
+        const auto control = static_cast<PageSwitch>(i);
+        if (SwitchPlace(control).Contains(x, y)) return control;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+TForm2::TForm2() = default;
+
+TForm2::~TForm2() {
+    if (editFont_) DeleteObject(editFont_);
+    if (editBrush_) DeleteObject(editBrush_);
+}
+
 void TForm2::Create() {
+    // No taskbar button (the program has none), above every normal window.
     CreateForm({.className = L"TForm2",
                 .caption = L"Settings",
-                .style = WS_POPUP,
-                .exStyle = WS_EX_TOPMOST,
-                .bounds = {0, 0, 800, 600}});
+                .style = WS_POPUP | WS_CLIPCHILDREN,
+                .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW,
+                .bounds = {0, 0, PageWidth, PageHeight}});
+    FormCreate();
+}
+
+void TForm2::FormCreate() {
+    pictures_ = LoadPagePictures();
+    editBrush_ = CreateSolidBrush(EditGround);
+    createEdits();
+    createHints();
+}
+
+void TForm2::createEdits() {
+    for (int i = 0; i < PageEditCount; ++i) {
+        const EditControl& spec = EditAt(static_cast<PageEdit>(i));
+        DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
+        if (spec.tabStop) style |= WS_TABSTOP;
+        if (spec.readOnly) style |= ES_READONLY;
+        HWND box = CreateWindowExW(0, L"EDIT", spec.id == PageEdit::Edit2 ? L"0" : L"", style, spec.place.left,
+                                   spec.place.top, spec.place.width, spec.place.height, Handle(),
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstEditId + i)),
+                                   GetModuleHandleW(nullptr), nullptr);
+        edits_[i] = box;
+        if (!box) continue;
+        if (spec.maxLength) SendMessageW(box, EM_LIMITTEXT, spec.maxLength, 0);
+        SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        editProcs_[i] = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm2::editProc)));
+    }
+}
+
+void TForm2::createHints() {
+    INITCOMMONCONTROLSEX init{sizeof(init), ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&init);
+    hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+    if (!hints_) return;
+    for (int i = 0; i < PageButtonCount; ++i) {
+        const ButtonControl& button = ButtonAt(static_cast<PageButton>(i));
+        if (button.hint.empty()) continue;
+        std::wstring text = Widen(button.hint);
+        TTTOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;  // also understood by the older common controls
+        tool.uFlags = TTF_SUBCLASS;
+        tool.hwnd = Handle();
+        tool.uId = static_cast<UINT_PTR>(i + 1);
+        tool.rect = rectOf(button.place);
+        tool.lpszText = text.data();  // copied by the control
+        SendMessageW(hints_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+void TForm2::Attach(SettingsPageHost& host) {
+    host_ = &host;
+    page_ = std::make_unique<SettingsPage>(host, static_cast<SettingsPageView&>(*this));
+    // Bold "MS Sans Serif" of 1056 / pixels-per-inch points: about 15 pixels high at any setting.
+    const int pixelsPerInch = host.PixelsPerInch() > 0 ? host.PixelsPerInch() : 96;
+    const int points = static_cast<int>(std::lround(1056.0 / pixelsPerInch));
+    if (editFont_) DeleteObject(editFont_);
+    editFont_ = CreateFontW(-MulDiv(points, pixelsPerInch, 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
+                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                            DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+    // Thin inner margins: "00:00" in this font just fits the 42-pixel boxes.
+    for (HWND box : edits_) {
+        if (!box) continue;
+        SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(editFont_), FALSE);
+        SendMessageW(box, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
+    }
+}
+
+void TForm2::ShowPage() {
+    if (Visible()) {
+        bringToFront();
+        return;
+    }
+    placeOnFirstShow();
+    Show();  // FormShow runs as the window turns visible
+    bringToFront();
+}
+
+void TForm2::bringToFront() {
+    SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(Handle());
+}
+
+// Centred on the screen the first time, and there it stays.
+void TForm2::placeOnFirstShow() {
+    if (placed_) return;
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - PageWidth) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - PageHeight) / 2;
+    SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    placed_ = true;
+}
+
+void TForm2::FormShow() {
+    placeOnFirstShow();
+    buttons_ = FlatButtons{};
+    look_.buttons = buttons_.States();
+    if (page_) page_->FormShow();
+    canvasStale_ = true;
+}
+
+void TForm2::ShowSwitch(PageSwitch control, PagePicture picture) {
+    look_.switches[static_cast<int>(control)] = picture;
+    repaint(SwitchPlace(control));
+}
+
+void TForm2::SetEditText(PageEdit control, std::string_view text) {
+    if (HWND box = edit(control)) SetWindowTextW(box, Widen(text).c_str());
+}
+
+std::string TForm2::EditText(PageEdit control) const {
+    HWND box = edit(control);
+    if (!box) return {};
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(box, text.data(), static_cast<int>(text.size()))));
+    return Narrow(text);
+}
+
+// The page may only be turning visible: the focus moves once it is.
+void TForm2::FocusEdit(PageEdit control) {
+    lastFocus_ = edit(control);
+    PostMessageW(Handle(), RestoreFocusMessage, 0, 0);
+}
+
+std::optional<std::string> TForm2::ChooseFile(PageDialog dialog) {
+    const FileDialogText text = DialogText(dialog);
+    std::wstring filter = Widen(text.filter);
+    for (wchar_t& c : filter)
+        if (c == L'|') c = L'\0';
+    filter.push_back(L'\0');  // the list ends with two
+    const std::wstring title = Widen(text.title);
+
+    std::wstring& last = lastChoices_[static_cast<int>(dialog)];
+    std::vector<wchar_t> name(32768, L'\0');
+    last.copy(name.data(), std::min(last.size(), name.size() - 1));
+
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof(ofn);
+    ofn.hwndOwner = Handle();
+    ofn.lpstrFilter = filter.c_str();
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = name.data();
+    ofn.nMaxFile = static_cast<DWORD>(name.size());
+    ofn.lpstrTitle = title.c_str();
+    // No "must exist" flags: the name of a file that does not exist is taken as typed.
+    ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
+    if (!GetOpenFileNameW(&ofn)) return std::nullopt;
+    last = name.data();
+    return Narrow(last);
+}
+
+void TForm2::HidePage() {
+    if (GetCapture() == Handle()) ReleaseCapture();
+    Hide();
+}
+
+void TForm2::repaint(const PageRect& area) {
+    canvasStale_ = true;
+    const RECT r = rectOf(area);
+    InvalidateRect(Handle(), &r, FALSE);
+}
+
+void TForm2::repaintButtons() {
+    const auto states = buttons_.States();
+    for (int i = 0; i < PageButtonCount; ++i) {
+        if (states[i] == look_.buttons[i]) continue;
+        look_.buttons[i] = states[i];
+        repaint(ButtonAt(static_cast<PageButton>(i)).place);
+    }
+}
+
+void TForm2::mouseDown(int x, int y, bool left) {
+    // Any button toggles a switch, a double click twice: the window class
+    // asks for no double clicks, so each press arrives as a press.
+    if (const auto control = switchUnder(x, y); control && page_) page_->SwitchMouseDown(*control);
+    if (left && buttons_.LeftDown(x, y)) {
+        SetCapture(Handle());
+        repaintButtons();
+    }
+}
+
+void TForm2::mouseMove(int x, int y) {
+    if (!trackingLeave_) {
+        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, Handle(), 0};
+        trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+    }
+    if (buttons_.MouseMove(x, y)) repaintButtons();
+}
+
+void TForm2::leftUp(int x, int y) {
+    if (!buttons_.Pressing()) return;
+    const std::optional<PageButton> clicked = buttons_.LeftUp(x, y);
+    if (GetCapture() == Handle()) ReleaseCapture();
+    repaintButtons();
+    if (clicked && page_) page_->ButtonClick(*clicked);
+}
+
+void TForm2::tabFrom(HWND from, bool backwards) {
+    constexpr int count = static_cast<int>(std::size(tabOrder));
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (edit(tabOrder[i]) == from) at = i;
+    // From a box outside the round, Tab starts it and Shift+Tab ends it.
+    const int next = at < 0 ? (backwards ? count - 1 : 0) : (at + (backwards ? count - 1 : 1)) % count;
+    if (HWND box = edit(tabOrder[next])) {
+        SetFocus(box);
+        SendMessageW(box, EM_SETSEL, 0, -1);
+    }
+}
+
+LRESULT CALLBACK TForm2::editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* form = reinterpret_cast<TForm2*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    const int index = GetDlgCtrlID(window) - FirstEditId;
+    WNDPROC original = form && index >= 0 && index < PageEditCount ? form->editProcs_[index] : nullptr;
+    if (!original) return DefWindowProcW(window, message, wParam, lParam);
+    switch (message) {
+    case WM_KEYDOWN:
+        if (wParam == VK_TAB) {
+            form->tabFrom(window, GetKeyState(VK_SHIFT) < 0);
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        // Tab, Enter and Escape mean nothing in a box of one line; keep it from beeping.
+        if (wParam == L'\t' || wParam == L'\r' || wParam == 27) return 0;
+        break;
+    case WM_SETFOCUS:
+        form->lastFocus_ = window;
+        break;
+    default:
+        break;
+    }
+    return CallWindowProcW(original, window, message, wParam, lParam);
+}
+
+LRESULT TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SHOWWINDOW:
+        if (wParam && lParam == 0) FormShow();
+        break;
+    case RestoreFocusMessage:
+        if (Visible() && lastFocus_) SetFocus(lastFocus_);
+        return 0;
+    case WM_ACTIVATE:
+        // Back to the box that had the keyboard, not the window itself.
+        if (LOWORD(wParam) != WA_INACTIVE && lastFocus_) {
+            SetFocus(lastFocus_);
+            return 0;
+        }
+        break;
+    case WM_WINDOWPOSCHANGING:
+        if (placed_) reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_NOMOVE;
+        break;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC: {  // a read-only edit box asks as a static
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, EditInk);
+        SetBkColor(dc, EditGround);
+        return reinterpret_cast<LRESULT>(editBrush_);
+    }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+        mouseDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), message == WM_LBUTTONDOWN);
+        if (message == WM_XBUTTONDOWN) return TRUE;
+        return 0;
+    case WM_MOUSEMOVE:
+        mouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_MOUSELEAVE:
+        trackingLeave_ = false;
+        if (buttons_.MouseLeave()) repaintButtons();
+        return 0;
+    case WM_LBUTTONUP:
+        leftUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_CAPTURECHANGED:
+        // Capture taken away mid-press: the press ends without a click.
+        if (buttons_.Pressing() && reinterpret_cast<HWND>(lParam) != Handle()) {
+            buttons_.LeftUp(-1, -1);
+            repaintButtons();
+        }
+        return 0;
+    default:
+        break;
+    }
+    return Form::HandleMessage(message, wParam, lParam);
+}
+
+void TForm2::Paint(HDC dc, const RECT& client) {
+    if (!pictures_) {
+        FillRect(dc, &client, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+        return;
+    }
+    if (canvasStale_ || canvas_.Empty()) {
+        ComposePage(canvas_, *pictures_, look_);
+        canvasStale_ = false;
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = canvas_.Width();
+    info.bmiHeader.biHeight = -canvas_.Height();  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(dc, 0, 0, canvas_.Width(), canvas_.Height(), 0, 0, 0, canvas_.Height(), canvas_.Bytes(),
+                      &info, DIB_RGB_COLORS);
 }

@@ -1,9 +1,74 @@
-// The settings page window, created hidden at start-up.
+// The settings page window: one picture with the switches and the flat
+// buttons drawn into it, and borderless edit boxes laid over it. What the
+// controls do is SettingsPage's; this class shows it and feeds it the mouse.
 #pragma once
 
-#include "platform/form_win.h"
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
 
-class TForm2 : public Form {
+#include "platform/form_win.h"
+#include "settings/flat_buttons.h"
+#include "settings/settings_page.h"
+#include "settings/settings_page_image.h"
+
+class TForm2 : public Form, private SettingsPageView {
 public:
+    TForm2();
+    ~TForm2() override;
+
+    // Creates the hidden page with its edit boxes and hints.
     void Create();
+    // The main window, whose settings the page edits; sets the edit font
+    // from its pixels per inch.
+    void Attach(SettingsPageHost& host);
+    // The menu's "Settings page": shows and fills the page, or only brings
+    // it to the front when it is open already.
+    void ShowPage();
+
+protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void Paint(HDC dc, const RECT& client) override;
+
+private:
+    // SettingsPageView
+    void ShowSwitch(PageSwitch control, PagePicture picture) override;
+    void SetEditText(PageEdit control, std::string_view text) override;
+    std::string EditText(PageEdit control) const override;
+    void FocusEdit(PageEdit control) override;
+    std::optional<std::string> ChooseFile(PageDialog dialog) override;
+    void HidePage() override;
+
+    void FormCreate();
+    void FormShow();
+    void createEdits();
+    void createHints();
+    void placeOnFirstShow();
+    void bringToFront();
+    void mouseDown(int x, int y, bool left);
+    void mouseMove(int x, int y);
+    void leftUp(int x, int y);
+    void repaintButtons();
+    void repaint(const PageRect& area);
+    HWND edit(PageEdit control) const { return edits_[static_cast<int>(control)]; }
+    void tabFrom(HWND from, bool backwards);
+    static LRESULT CALLBACK editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    SettingsPageHost* host_ = nullptr;
+    std::unique_ptr<SettingsPage> page_;
+    std::optional<PagePictures> pictures_;
+    PageLook look_;
+    FlatButtons buttons_;
+    Bitmap32 canvas_;
+    bool canvasStale_ = true;
+    std::array<HWND, PageEditCount> edits_{};
+    std::array<WNDPROC, PageEditCount> editProcs_{};
+    std::array<std::wstring, 4> lastChoices_;  // each dialog opens on its last choice
+    HWND hints_ = nullptr;
+    HFONT editFont_ = nullptr;
+    HBRUSH editBrush_ = nullptr;
+    HWND lastFocus_ = nullptr;
+    bool placed_ = false;
+    bool trackingLeave_ = false;
 };

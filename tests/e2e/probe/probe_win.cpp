@@ -4,6 +4,7 @@
 //
 //   orlimo_probe windows            one line per top-level window
 //   orlimo_probe texts HWND         the texts of its child windows
+//   orlimo_probe focus HWND         the child with the keyboard focus in its thread, and its place
 //   orlimo_probe press HWND TEXT    clicks the child button with that text
 //   orlimo_probe close HWND         posts a close request (WM_CLOSE)
 //   orlimo_probe endsession HWND    tells it the session ends (log-off)
@@ -50,9 +51,31 @@ BOOL CALLBACK printWindow(HWND window, LPARAM) {
     return TRUE;
 }
 
+// Asked of the control itself: for another process's edit box GetWindowText
+// gives only the text it was created with.
+std::wstring controlTextOf(HWND window) {
+    wchar_t buffer[512] = {};
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 5000, &copied);
+    return buffer;
+}
+
 BOOL CALLBACK printChild(HWND window, LPARAM) {
-    wprintf(L"%ls\t%ls\n", classOf(window).c_str(), textOf(window).c_str());
+    wprintf(L"%ls\t%ls\n", classOf(window).c_str(), controlTextOf(window).c_str());
     return TRUE;
+}
+
+int printFocus(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) || !info.hwndFocus) return 1;
+    RECT r;
+    GetWindowRect(info.hwndFocus, &r);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+    wprintf(L"%llu\t%ls\t%ld\t%ld\t%ld\t%ld\n",
+            static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(info.hwndFocus)),
+            classOf(info.hwndFocus).c_str(), r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return 0;
 }
 
 struct Press {
@@ -106,6 +129,9 @@ int probe(int argc, wchar_t** argv) {
         EnumChildWindows(handleOf(argv[2]), printChild, 0);
         return 0;
     }
+    if (argc >= 3 && std::wstring(argv[1]) == L"focus") {
+        return printFocus(handleOf(argv[2]));
+    }
     if (argc >= 4 && std::wstring(argv[1]) == L"press") {
         Press press{argv[3], false};
         EnumChildWindows(handleOf(argv[2]), pressChild, reinterpret_cast<LPARAM>(&press));
@@ -121,7 +147,7 @@ int probe(int argc, wchar_t** argv) {
         SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_BLOCK, 5000, &answer);
         return 0;
     }
-    fwprintf(stderr, L"usage: orlimo_probe windows | texts HWND | press HWND TEXT | close HWND | endsession HWND\n");
+    fwprintf(stderr, L"usage: orlimo_probe windows | texts HWND | focus HWND | press HWND TEXT | close HWND | endsession HWND\n");
     return 2;
 }
 

@@ -1,0 +1,18 @@
+// What the settings page asks of the main window beyond the saves, the
+// start-with-Windows entry and the panel, which the tick and the load share.
+#include "app/form1_win.h"
+
+void TForm1::p014() {
+    if (store_) store_->p014(settings_);
+}
+
+// The page's "Show red Hand" switch: the second hand and its shadow appear
+// or vanish at once, in one repaint.
+void TForm1::ShowRedHandLayers(bool visible) {
+    if (!scene_) return;
+    scene_->BeginUpdate();
+    scene_->SetVisible(SecondShadowLayer, visible);
+    scene_->SetVisible(SecondHandLayer, visible);
+    scene_->EndUpdate();
+    scene_->Changed();
+}

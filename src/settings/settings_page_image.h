@@ -1,0 +1,30 @@
+// The settings page as one picture: the background with its labels, each
+// switch's look and each picture button in its state, laid over it. The
+// edit boxes are windows of their own and are not part of it.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "gfx/bitmap32.h"
+#include "settings/settings_page_layout.h"
+
+struct PagePictures {
+    Bitmap32 background;                                 // 800 by 600, opaque
+    std::array<Bitmap32, PagePictureCount> switches;     // 22 by 22 each, by PagePicture
+    std::array<Bitmap32, ButtonPictureCount> buttons;    // strips of four, by ButtonPicture
+};
+
+// Nothing when a built-in picture is missing, damaged or of the wrong size.
+std::optional<PagePictures> LoadPagePictures();
+
+struct PageLook {
+    std::array<PagePicture, PageSwitchCount> switches{};  // eoff until the page is filled
+    std::array<ButtonState, PageButtonCount> buttons{};
+};
+
+// Draws the whole page into target (resized to the page when needed).
+void ComposePage(Bitmap32& target, const PagePictures& pictures, const PageLook& look);
+
+// Where a button's picture lands: centred in the button, fractions dropped.
+PageRect ButtonPicturePlace(PageButton control);

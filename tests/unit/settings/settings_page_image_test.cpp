@@ -1,0 +1,95 @@
+// The page's built-in pictures and where the controls land on them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "settings/settings_page_image.h"
+
+namespace {
+
+std::vector<PageRect> visibleControls() {
+    std::vector<PageRect> places;
+    for (int i = 0; i < PageSwitchCount; ++i) places.push_back(SwitchPlace(static_cast<PageSwitch>(i)));
+    for (int i = 0; i < PageButtonCount; ++i) places.push_back(ButtonAt(static_cast<PageButton>(i)).place);
+    for (int i = 0; i < PageEditCount; ++i)
+        if (static_cast<PageEdit>(i) != PageEdit::Edit2) places.push_back(EditAt(static_cast<PageEdit>(i)).place);
+    return places;
+}
+
+bool overlap(const PageRect& a, const PageRect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+TEST(SettingsPageLayout, ControlsLieOnThePageApartFromEachOther) {
+    const auto places = visibleControls();
+    for (size_t i = 0; i < places.size(); ++i) {
+        const PageRect& p = places[i];
+        EXPECT_TRUE(p.left >= 0 && p.top >= 0 && p.left + p.width <= PageWidth && p.top + p.height <= PageHeight) << i;
+        for (size_t j = i + 1; j < places.size(); ++j) EXPECT_FALSE(overlap(p, places[j])) << i << " and " << j;
+    }
+    EXPECT_GE(EditAt(PageEdit::Edit2).place.left, PageWidth) << "the focus box lies outside the page";
+}
+
+// Every pixel where two pictures of the page differ lies in one of the
+// areas, and each area has at least one of them.
+void expectChangesOnlyWithin(const Bitmap32& a, const Bitmap32& b, const std::vector<PageRect>& areas) {
+    std::vector<int> changedIn(areas.size(), 0);
+    int stray = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            if (a.At(x, y) == b.At(x, y)) continue;
+            const auto in = std::find_if(areas.begin(), areas.end(), [&](const PageRect& r) { return r.Contains(x, y); });
+            if (in == areas.end()) ++stray;
+            else ++changedIn[in - areas.begin()];
+        }
+    EXPECT_EQ(stray, 0) << "pixels changed outside the controls";
+    for (size_t i = 0; i < areas.size(); ++i) EXPECT_GT(changedIn[i], 20) << "control " << i << " looks the same";
+}
+
+class SettingsPageImage : public testing::Test {
+protected:
+    void SetUp() override {
+        auto loaded = LoadPagePictures();
+        ASSERT_TRUE(loaded) << "a page picture is missing or of the wrong size";
+        pictures = std::move(*loaded);
+        ComposePage(plain, pictures, {});
+    }
+    PagePictures pictures;
+    Bitmap32 plain;
+};
+
+TEST_F(SettingsPageImage, BackgroundIsOpaqueAndEverySwitchLookIsDistinct) {
+    EXPECT_TRUE(pictures.background.Opaque());
+    for (int a = 0; a < PagePictureCount; ++a)
+        for (int b = a + 1; b < PagePictureCount; ++b)
+            EXPECT_FALSE(pictures.switches[a] == pictures.switches[b]) << a << " and " << b;
+}
+
+TEST_F(SettingsPageImage, SwitchLooksLandOnTheirSquares) {
+    std::vector<PageRect> squares;
+    for (int i = 0; i < PageSwitchCount; ++i) squares.push_back(SwitchPlace(static_cast<PageSwitch>(i)));
+    for (PagePicture picture : {PagePicture::eon, PagePicture::S, PagePicture::w}) {
+        PageLook look;
+        look.switches.fill(picture);
+        Bitmap32 on;
+        ComposePage(on, pictures, look);
+        expectChangesOnlyWithin(plain, on, squares);
+    }
+}
+
+TEST_F(SettingsPageImage, EveryButtonStateShowsWithinItsButton) {
+    std::vector<PageRect> places;
+    for (int i = 0; i < PageButtonCount; ++i) places.push_back(ButtonAt(static_cast<PageButton>(i)).place);
+    for (ButtonState state : {ButtonState::Hot, ButtonState::Down, ButtonState::Disabled}) {
+        PageLook look;
+        look.buttons.fill(state);
+        Bitmap32 lit;
+        ComposePage(lit, pictures, look);
+        SCOPED_TRACE(static_cast<int>(state));
+        expectChangesOnlyWithin(plain, lit, places);
+    }
+}
+
+}  // namespace
