@@ -42,35 +42,106 @@ int ceilOf(double value) {
     return whole + (whole < value ? 1 : 0);
 }
 
-// Row by row, the pixels of `area` whose bilinear taps can reach `ink`.
-Footprint rotatedFootprint(const SampleMapping& m, const IntRect& ink, const IntRect& area) {
-    // A sample can touch the ink only while its left tap column lies in
-    // [ink.left - 1, ink.right - 1], and so for rows.
-    const int32_t uLow = (ink.left - 1) * FixedOne, uHigh = ink.right * FixedOne;
-    const int32_t vLow = (ink.top - 1) * FixedOne, vHigh = ink.bottom * FixedOne;
+// Marks in `f` the pixels of rows [top, bottom) whose bilinear taps can
+// reach `box`, by widening each row's span to hold them.
+void addRotatedBox(Footprint& f, const SampleMapping& m, const IntRect& box, int left, int right, int top,
+                   int bottom) {
+    // A sample can touch the box only while its left tap column lies in
+    // [box.left - 1, box.right - 1], and so for rows.
+    const int32_t uLow = (box.left - 1) * FixedOne, uHigh = box.right * FixedOne;
+    const int32_t vLow = (box.top - 1) * FixedOne, vHigh = box.bottom * FixedOne;
     const ColumnBounds byU(m.u0, m.dudy, m.dudx, uLow, uHigh);
     const ColumnBounds byV(m.v0, m.dvdy, m.dvdx, vLow, vHigh);
     // A bound that is not a whole column lies at least 1 / |step| from one,
     // far more than the doubles' error; one that is whole marks a pixel whose
     // sample sits exactly on a transparent tap. Rounding outwards by this
-    // much therefore keeps every pixel that touches the ink.
+    // much therefore keeps every pixel that touches the box.
     constexpr double doubt = 1e-7;
-    Footprint f;
-    f.top = area.top;
-    f.rows.resize(static_cast<size_t>(std::max(area.Height(), 0)));
-    for (int y = area.top; y < area.bottom; ++y) {
-        double first = area.left, last = area.right;
+    for (int y = top; y < bottom; ++y) {
+        double first = left, last = right;
         byU.Narrow(y, first, last);
         byV.Narrow(y, first, last);
         if (!(first < last)) continue;
-        // u and v are linear along the row, so the pixels that touch the ink
+        // u and v are linear along the row, so the pixels that touch the box
         // form one run. An extra pixel of doubt at either end does no harm:
-        // its taps lie in the transparent padding and leave the pixel as it is.
-        const int x0 = std::max(area.left, ceilOf(first - doubt));
-        const int x1 = std::min(area.right, ceilOf(last + doubt));
-        if (x0 < x1) f.rows[static_cast<size_t>(y - area.top)] = {x0, x1};
+        // its taps are transparent and leave the pixel as it is.
+        const int x0 = std::max(left, ceilOf(first - doubt));
+        const int x1 = std::min(right, ceilOf(last + doubt));
+        if (x0 >= x1) continue;
+        RowSpan& row = f.rows[static_cast<size_t>(y - f.top)];
+        row = row.Empty() ? RowSpan{x0, x1} : RowSpan{std::min(row.left, x0), std::max(row.right, x1)};
     }
-    return f;
+}
+
+// Splits the ink's rows into at most two runs, each with the box of its
+// pixels, so that the boxes (grown by the bilinear filter's pixel) hold the
+// least area: a small search over where the runs change.
+std::vector<IntRect> splitInk(const Bitmap32& bitmap, const IntRect& ink) {
+    if (ink.Empty()) return {};
+    const int n = ink.Height();
+    std::vector<RowSpan> extent(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r) {
+        const Color32* row = bitmap.Row(ink.top + r);
+        RowSpan& e = extent[static_cast<size_t>(r)];
+        for (int x = ink.left; x < ink.right; ++x)
+            if (row[x].a != 0) e = e.Empty() ? RowSpan{x, x + 1} : RowSpan{e.left, x + 1};
+    }
+    const auto boxOf = [&](int a, int b) {  // rows [a, b) of the ink
+        IntRect box;
+        for (int r = a; r < b; ++r) {
+            const RowSpan e = extent[static_cast<size_t>(r)];
+            if (!e.Empty()) box = Union(box, {e.left, ink.top + r, e.right, ink.top + r + 1});
+        }
+        return box;
+    };
+    // The area of a box grown by the filter's pixel.
+    const auto cost = [](const IntRect& box) {
+        return box.Empty() ? 0LL : static_cast<long long>(box.Width() + 1) * (box.Height() + 1);
+    };
+    // Two runs already fit a shaft and its tail; more add little.
+    constexpr int Runs = 2;
+    // best[k][b]: the least cost of rows [0, b) in k + 1 runs, from[k][b] where the last run starts.
+    std::vector<std::vector<long long>> best(Runs, std::vector<long long>(static_cast<size_t>(n) + 1));
+    std::vector<std::vector<int>> from(Runs, std::vector<int>(static_cast<size_t>(n) + 1, 0));
+    for (int b = 0; b <= n; ++b) best[0][static_cast<size_t>(b)] = cost(boxOf(0, b));
+    for (int k = 1; k < Runs; ++k)
+        for (int b = 0; b <= n; ++b) {
+            best[k][static_cast<size_t>(b)] = best[k - 1][static_cast<size_t>(b)];
+            from[k][static_cast<size_t>(b)] = b;
+            IntRect last;  // rows [a, b), grown upwards one row at a time
+            for (int a = b - 1; a >= 0; --a) {
+                const RowSpan e = extent[static_cast<size_t>(a)];
+                if (!e.Empty()) last = Union(last, {e.left, ink.top + a, e.right, ink.top + a + 1});
+                const long long c = best[k - 1][static_cast<size_t>(a)] + cost(last);
+                if (c < best[k][static_cast<size_t>(b)]) {
+                    best[k][static_cast<size_t>(b)] = c;
+                    from[k][static_cast<size_t>(b)] = a;
+                }
+            }
+        }
+    std::vector<IntRect> boxes;
+    int b = n;
+    for (int k = Runs - 1; k >= 0; --k) {
+        const int a = k == 0 ? 0 : from[k][static_cast<size_t>(b)];
+        const IntRect box = boxOf(a, b);
+        if (!box.Empty()) boxes.push_back(box);
+        b = a;
+    }
+    return boxes;
+}
+
+std::vector<RowSpan> longestSolidRuns(const Bitmap32& bitmap) {
+    std::vector<RowSpan> runs(static_cast<size_t>(bitmap.Height()));
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        RowSpan& best = runs[static_cast<size_t>(y)];
+        for (int x = 0; x < bitmap.Width();) {
+            int end = x;
+            while (end < bitmap.Width() && bitmap.At(end, y).a == 255) ++end;
+            if (end - x > best.right - best.left) best = {x, end};
+            x = end + 1;
+        }
+    }
+    return runs;
 }
 
 Footprint boxFootprint(const IntRect& box) {
@@ -93,6 +164,8 @@ void Layer::PrepareBitmap() {
             premultiplied.At(x + pad, y + pad) = Premultiply(p);
             if (p.a != 0) ink = Union(ink, {x, y, x + 1, y + 1});
         }
+    inkBoxes = splitInk(bitmap, ink);
+    solidRuns = longestSolidRuns(bitmap);
     colourless = true;
     alphaPlane.resize(static_cast<size_t>(premultiplied.Width()) * premultiplied.Height());
     for (int y = 0; y < premultiplied.Height(); ++y)
@@ -107,9 +180,18 @@ void Layer::Place() {
     if (kind == LayerKind::Positioned) {
         reach = ink.Empty() ? IntRect{} : IntRect{left + ink.left, top + ink.top, left + ink.right, top + ink.bottom};
         footprint = boxFootprint(reach);
+        cover.top = top;
+        cover.rows.resize(solidRuns.size());
+        for (size_t y = 0; y < solidRuns.size(); ++y) cover.rows[y] = {left + solidRuns[y].left, left + solidRuns[y].right};
         return;
     }
     mapping = RotationMapping(pivot, position, angle);
     reach = RotatedBounds(pivot, position, angle, ink);
-    footprint = rotatedFootprint(mapping, ink, reach);
+    footprint.top = reach.top;
+    footprint.rows.assign(static_cast<size_t>(std::max(reach.Height(), 0)), RowSpan{});
+    for (const IntRect& box : inkBoxes) {
+        const IntRect rows = Intersect(RotatedBounds(pivot, position, angle, box), reach);
+        addRotatedBox(footprint, mapping, box, reach.left, reach.right, rows.top, rows.bottom);
+    }
+    cover = {};
 }

@@ -30,8 +30,9 @@ struct Footprint {
 };
 
 // Room around a layer's premultiplied copy, so that a rotating layer's
-// samples a pixel beyond its ink still read transparent pixels.
-inline constexpr int PremultipliedPadding = 2;
+// samples a pixel beyond its ink, and up to three more where a run is
+// widened to whole groups of four, still read transparent pixels.
+inline constexpr int PremultipliedPadding = 6;
 
 struct Layer {
     LayerKind kind = LayerKind::Positioned;
@@ -54,6 +55,11 @@ struct Layer {
     // with PremultipliedPadding transparent pixels added on every side.
     bool opaque = false;
     IntRect ink;
+    // A few boxes, each over a run of rows, that hold every pixel of the ink
+    // with little else: a hand is wide at its tail and thin along its shaft.
+    std::vector<IntRect> inkBoxes;
+    // Per row, the longest run of fully opaque pixels (bitmap columns).
+    std::vector<RowSpan> solidRuns;
     Bitmap32 premultiplied;
     // True when every premultiplied colour channel is zero (a black shadow):
     // then only alpha needs sampling, from `alphaPlane`, the premultiplied
@@ -64,11 +70,15 @@ struct Layer {
 
     // Derived from the placement and the ink by Place: the sample mapping of
     // a rotating layer, every image pixel the layer can change (`reach`), and
-    // row by row the pixels whose samples can touch the ink (`footprint`,
-    // within `reach`; a rotated ink box is far narrower than its bounds).
+    // row by row the pixels whose samples can touch the ink boxes
+    // (`footprint`, within `reach`; a slanted hand is far narrower than its
+    // bounds).
     SampleMapping mapping;
     IntRect reach;
     Footprint footprint;
+    // Row by row, pixels that the layer at master alpha 255 paints opaque
+    // whatever lies below (every tap fully opaque), so lower layers may skip them.
+    Footprint cover;
     void Place();
 
     IntRect Bounds(const IntRect& image) const { return Intersect(reach, image); }

@@ -1,6 +1,7 @@
 #include "gfx/layered_image.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "gfx/pixel_ops.h"
@@ -36,8 +37,20 @@ void drawPositioned(Bitmap32& target, const Layer& layer, int y, RowSpan span) {
 }
 
 void drawRotating(Bitmap32& target, const Layer& layer, int y, RowSpan span) {
-    const RowSpan run = intersect(layer.footprint.At(y), span);
+    const RowSpan reachable = layer.footprint.At(y);
+    RowSpan run = intersect(reachable, span);
     if (run.Empty() || layer.masterAlpha == 0) return;
+    // The kernels take four pixels at a time and pay dearly for a rest. A run
+    // that ends where the footprint ends may grow by up to three pixels
+    // there: outside the footprint every tap is transparent, so those pixels
+    // stay exactly as they are.
+    const int rest = (run.right - run.left) % 4;
+    if (rest != 0) {
+        if (run.right == reachable.right && run.right + 4 - rest <= target.Width())
+            run.right += 4 - rest;
+        else if (run.left == reachable.left && run.left - (4 - rest) >= 0)
+            run.left -= 4 - rest;
+    }
     const SampleMapping& m = layer.mapping;
     Color32* row = target.Row(y) + run.left;
     const int count = run.right - run.left;
@@ -197,15 +210,53 @@ void LayeredImage::refreshBelow() {
     }
 }
 
+namespace {
+
+// Draws the layer on `run` of row y except where a layer above paints opaque
+// anyway: under the cap and along the middle of each hand, the shadows and
+// lower hands need no samples.
+void drawUncovered(Bitmap32& target, const Layer& layer, int y, RowSpan run, const Layer* const* above,
+                   const Layer* const* end) {
+    for (; above != end; ++above) {
+        const RowSpan cover = (*above)->cover.At(y);
+        if (cover.right <= run.left || cover.left >= run.right || cover.Empty()) continue;
+        if (cover.left > run.left) drawUncovered(target, layer, y, {run.left, cover.left}, above + 1, end);
+        run.left = cover.right;
+        if (run.Empty()) return;
+    }
+    drawLayerRow(target, layer, y, run);
+}
+
+}  // namespace
+
 void LayeredImage::composeFromBelow() {
     for (int y = dirty_.Top(); y < dirty_.Bottom(); ++y) copySpan(output_, below_, y, dirty_.Row(y));
-    // Layer by layer, each only on the rows it can reach.
-    for (int i = cachedCount(); i < LayerCount(); ++i) {
+    const int cached = cachedCount();
+    // The layers that paint opaque where their cover lies, bottom first; a
+    // layer is spared the pixels covered by those above it.
+    std::array<const Layer*, 16> opaque{};
+    std::array<int, 16> opaqueIndex{};
+    size_t opaqueCount = 0;
+    for (int i = cached; i < LayerCount() && opaqueCount < opaque.size(); ++i) {
+        const Layer& layer = layers_[static_cast<size_t>(i)].layer;
+        if (layer.visible && layer.masterAlpha == 255 && !layer.cover.rows.empty()) {
+            opaque[opaqueCount] = &layer;
+            opaqueIndex[opaqueCount++] = i;
+        }
+    }
+    size_t firstAbove = 0;
+    for (int i = cached; i < LayerCount(); ++i) {
+        while (firstAbove < opaqueCount && opaqueIndex[firstAbove] <= i) ++firstAbove;
         const Layer& layer = layers_[static_cast<size_t>(i)].layer;
         if (!layer.visible) continue;
+        // Layer by layer, each only on the rows it can reach.
         const int top = std::max(dirty_.Top(), layer.footprint.top);
         const int bottom = std::min(dirty_.Bottom(), layer.footprint.Bottom());
-        for (int y = top; y < bottom; ++y) drawLayerRow(output_, layer, y, dirty_.Row(y));
+        for (int y = top; y < bottom; ++y) {
+            const RowSpan run = intersect(layer.footprint.At(y), dirty_.Row(y));
+            if (!run.Empty())
+                drawUncovered(output_, layer, y, run, opaque.data() + firstAbove, opaque.data() + opaqueCount);
+        }
     }
 }
 

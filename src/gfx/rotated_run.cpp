@@ -128,9 +128,9 @@ void inFours(Color32* row, int count, int32_t u, int32_t v, int32_t du, int32_t 
     us = _mm_add_epi32(_mm_set1_epi32(ui), _mm_set_epi32(last * du, lane2 * du, lane1 * du, 0));
     vs = _mm_add_epi32(_mm_set1_epi32(vi), _mm_set_epi32(last * dv, lane2 * dv, lane1 * dv, 0));
     alignas(16) Color32 copy[4] = {};
-    std::memcpy(copy, row + i, static_cast<size_t>(rest) * sizeof(Color32));
+    for (int k = 0; k < rest; ++k) copy[k] = row[i + k];
     fourPixels(reinterpret_cast<__m128i*>(copy), us, vs);
-    std::memcpy(row + i, copy, static_cast<size_t>(rest) * sizeof(Color32));
+    for (int k = 0; k < rest; ++k) row[i + k] = copy[k];
 }
 
 // Four pixels per round: coordinates, offsets and weights for all four in
