@@ -68,10 +68,14 @@ std::vector<IntRect> DirtyRows::Rects() const {
 }
 
 IntRect DirtyRows::Box() const {
-    IntRect box;
+    int left = width_, right = 0, top = bottom_, bottom = top_;
     for (int y = top_; y < bottom_; ++y) {
         const RowSpan row = rows_[static_cast<size_t>(y)];
-        if (!row.Empty()) box = Union(box, {row.left, y, row.right, y + 1});
+        if (row.Empty()) continue;
+        left = std::min(left, row.left);
+        right = std::max(right, row.right);
+        top = std::min(top, y);
+        bottom = y + 1;
     }
-    return box;
+    return left < right ? IntRect{left, top, right, bottom} : IntRect{};
 }

@@ -26,6 +26,15 @@ void drawPositioned(Bitmap32& target, const Layer& layer, int y, RowSpan span) {
     }
     const Color32* src = layer.premultiplied.Row(y - layer.top + PremultipliedPadding) +
                          (area.left - layer.left + PremultipliedPadding);
+    // The row's run of opaque pixels is copied whole, like the cap's middle.
+    const RowSpan solid = intersect(layer.cover.At(y), area);
+    if (master == 255 && !solid.Empty()) {
+        drawPositioned(target, layer, y, {area.left, solid.left});
+        std::memcpy(dst + (solid.left - area.left), src + (solid.left - area.left),
+                    static_cast<size_t>(solid.right - solid.left) * sizeof(Color32));
+        drawPositioned(target, layer, y, {solid.right, area.right});
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         const Color32 p = src[i];
         if (p.a == 0) continue;
@@ -36,30 +45,30 @@ void drawPositioned(Bitmap32& target, const Layer& layer, int y, RowSpan span) {
     }
 }
 
-void drawRotating(Bitmap32& target, const Layer& layer, int y, RowSpan span) {
-    const RowSpan reachable = layer.footprint.At(y);
-    RowSpan run = intersect(reachable, span);
-    if (run.Empty() || layer.masterAlpha == 0) return;
-    // The kernels take four pixels at a time and pay dearly for a rest. A run
-    // that ends where the footprint ends may grow by up to three pixels
-    // there: outside the footprint every tap is transparent, so those pixels
-    // stay exactly as they are.
+// A run of a rotating layer (within `reachable`, its footprint on the row,
+// and an image `width` wide) made a whole number of fours where that is
+// free: the kernels take four pixels at a time and pay dearly for a rest. A
+// run that ends where the footprint ends may grow by up to three pixels
+// there, since outside the footprint every tap is transparent and the pixels
+// stay exactly as they are.
+inline RowSpan widenToFours(RowSpan run, RowSpan reachable, int width) {
     const int rest = (run.right - run.left) % 4;
     if (rest != 0) {
-        if (run.right == reachable.right && run.right + 4 - rest <= target.Width())
+        if (run.right == reachable.right && run.right + 4 - rest <= width)
             run.right += 4 - rest;
         else if (run.left == reachable.left && run.left - (4 - rest) >= 0)
             run.left -= 4 - rest;
     }
-    const SampleMapping& m = layer.mapping;
-    Color32* row = target.Row(y) + run.left;
-    const int count = run.right - run.left;
-    if (layer.colourless)
-        DrawRotatedAlphaRun(row, count, layer.alphaPlane.data(), layer.premultiplied.Width(), m.U(run.left, y),
-                            m.V(run.left, y), m.dudx, m.dvdx, layer.masterAlpha);
-    else
-        DrawRotatedRun(row, count, layer.premultiplied, m.U(run.left, y), m.V(run.left, y), m.dudx, m.dvdx,
-                       layer.masterAlpha);
+    return run;
+}
+
+void drawRotating(Bitmap32& target, const Layer& layer, int y, RowSpan span) {
+    const RowSpan reachable = layer.footprint.At(y);
+    const RowSpan run = intersect(reachable, span);
+    if (layer.masterAlpha == 0 || run.Empty()) return;
+    const RowSpan wide = widenToFours(run, reachable, target.Width());
+    const RowRun one{y, wide.left, wide.right};
+    DrawRotatedRuns(target, layer, &one, 1);
 }
 
 // One layer over the pixels `span` of row y, which lie inside the target.
@@ -212,19 +221,20 @@ void LayeredImage::refreshBelow() {
 
 namespace {
 
-// Draws the layer on `run` of row y except where a layer above paints opaque
-// anyway: under the cap and along the middle of each hand, the shadows and
-// lower hands need no samples.
-void drawUncovered(Bitmap32& target, const Layer& layer, int y, RowSpan run, const Layer* const* above,
-                   const Layer* const* end) {
+// Calls draw(span) for the pieces of `run` of row y that no layer above
+// paints opaque anyway: under the cap, the hands and their shadows need no
+// samples.
+template <typename Draw>
+void forUncovered(int y, RowSpan run, const Layer* const* above, const Layer* const* end, Draw& draw) {
+    if (run.Empty()) return;
     for (; above != end; ++above) {
         const RowSpan cover = (*above)->cover.At(y);
         if (cover.right <= run.left || cover.left >= run.right || cover.Empty()) continue;
-        if (cover.left > run.left) drawUncovered(target, layer, y, {run.left, cover.left}, above + 1, end);
+        if (cover.left > run.left) forUncovered(y, {run.left, cover.left}, above + 1, end, draw);
         run.left = cover.right;
         if (run.Empty()) return;
     }
-    drawLayerRow(target, layer, y, run);
+    draw(run);
 }
 
 }  // namespace
@@ -252,11 +262,39 @@ void LayeredImage::composeFromBelow() {
         // Layer by layer, each only on the rows it can reach.
         const int top = std::max(dirty_.Top(), layer.footprint.top);
         const int bottom = std::min(dirty_.Bottom(), layer.footprint.Bottom());
-        for (int y = top; y < bottom; ++y) {
-            const RowSpan run = intersect(layer.footprint.At(y), dirty_.Row(y));
-            if (!run.Empty())
-                drawUncovered(output_, layer, y, run, opaque.data() + firstAbove, opaque.data() + opaqueCount);
+        const Layer* const* above = opaque.data() + firstAbove;
+        const Layer* const* aboveEnd = opaque.data() + opaqueCount;
+        // The rows where any of those covers lies; elsewhere nothing is spared.
+        int coverTop = 0, coverBottom = 0;
+        for (const Layer* const* a = above; a != aboveEnd; ++a) {
+            const Footprint& c = (*a)->cover;
+            coverTop = coverTop < coverBottom ? std::min(coverTop, c.top) : c.top;
+            coverBottom = std::max(coverBottom, c.Bottom());
         }
+        if (layer.kind == LayerKind::Positioned) {
+            for (int y = top; y < bottom; ++y) {
+                auto draw = [&](RowSpan piece) { drawPositioned(output_, layer, y, piece); };
+                forUncovered(y, intersect(layer.footprint.At(y), dirty_.Row(y)), above, aboveEnd, draw);
+            }
+            continue;
+        }
+        if (layer.masterAlpha == 0) continue;
+        // Rows are gathered first and drawn by one call.
+        runs_.clear();
+        for (int y = top; y < bottom; ++y) {
+            const RowSpan reachable = layer.footprint.rows[static_cast<size_t>(y - layer.footprint.top)];
+            const RowSpan run = intersect(reachable, dirty_.Row(y));
+            if (run.Empty()) continue;
+            auto collect = [&](RowSpan piece) {
+                const RowSpan wide = widenToFours(piece, reachable, output_.Width());
+                runs_.push_back({y, wide.left, wide.right});
+            };
+            if (y >= coverTop && y < coverBottom)
+                forUncovered(y, run, above, aboveEnd, collect);
+            else
+                collect(run);
+        }
+        DrawRotatedRuns(output_, layer, runs_.data(), runs_.size());
     }
 }
 

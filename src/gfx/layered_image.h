@@ -13,6 +13,7 @@
 #include "gfx/bitmap32.h"
 #include "gfx/dirty_rows.h"
 #include "gfx/layer.h"
+#include "gfx/rotated_run.h"
 
 class LayeredImage {
 public:
@@ -95,6 +96,7 @@ private:
     DirtyRows dirty_;       // pixels of the output to recompose
     DirtyRows belowDirty_;  // pixels of below_ to recompose
     DirtyRows repainted_;   // what the last repaint recomposed
+    std::vector<RowRun> runs_;  // one rotating layer's runs, kept for its capacity
     std::vector<Slot> layers_;
     int updateDepth_ = 0;
     bool invalidAll_ = true;

@@ -13,8 +13,6 @@
 
 namespace {
 
-using RunFunction = void (*)(Color32*, int, const Bitmap32&, int32_t, int32_t, int32_t, int32_t, uint32_t);
-
 const Color32* tapOrigin(const Bitmap32& padded) {
     return padded.Row(PremultipliedPadding) + PremultipliedPadding;
 }
@@ -217,27 +215,47 @@ void alphaRunSse2(Color32* row, int count, const uint8_t* alpha, int stride, int
 
 #endif  // ORLIMO_SSE2
 
-RunFunction functionOf(RunKernel kernel) {
-#if ORLIMO_SSE2
-    if (kernel == RunKernel::Sse2) return runSse2;
-#endif
-    (void)kernel;
-    return runPlain;
+// Every run of a layer through one kernel, inlined here so that its
+// constants are set up once.
+template <auto Kernel>
+void colourRuns(Bitmap32& target, const Layer& layer, const RowRun* runs, size_t count) {
+    const SampleMapping& m = layer.mapping;
+    for (size_t k = 0; k < count; ++k) {
+        const RowRun& r = runs[k];
+        Kernel(target.Row(r.y) + r.left, r.right - r.left, layer.premultiplied, m.U(r.left, r.y), m.V(r.left, r.y),
+               m.dudx, m.dvdx, layer.masterAlpha);
+    }
 }
 
-using AlphaRunFunction = void (*)(Color32*, int, const uint8_t*, int, int32_t, int32_t, int32_t, int32_t, uint32_t);
+template <auto Kernel>
+void alphaRuns(Bitmap32& target, const Layer& layer, const RowRun* runs, size_t count) {
+    const SampleMapping& m = layer.mapping;
+    const uint8_t* plane = layer.alphaPlane.data();
+    const int stride = layer.premultiplied.Width();
+    for (size_t k = 0; k < count; ++k) {
+        const RowRun& r = runs[k];
+        Kernel(target.Row(r.y) + r.left, r.right - r.left, plane, stride, m.U(r.left, r.y), m.V(r.left, r.y), m.dudx,
+               m.dvdx, layer.masterAlpha);
+    }
+}
 
-AlphaRunFunction alphaFunctionOf(RunKernel kernel) {
+using RunsFunction = void (*)(Bitmap32&, const Layer&, const RowRun*, size_t);
+
+struct Kernels {
+    RunsFunction colour;
+    RunsFunction alpha;
+};
+
+Kernels kernelsOf(RunKernel kernel) {
 #if ORLIMO_SSE2
-    if (kernel == RunKernel::Sse2) return alphaRunSse2;
+    if (kernel == RunKernel::Sse2) return {colourRuns<runSse2>, alphaRuns<alphaRunSse2>};
 #endif
     (void)kernel;
-    return alphaRunPlain;
+    return {colourRuns<runPlain>, alphaRuns<alphaRunPlain>};
 }
 
 RunKernel current = AvailableRunKernels().back();
-AlphaRunFunction currentAlphaFunction = alphaFunctionOf(current);
-RunFunction currentFunction = functionOf(current);
+Kernels currentKernels = kernelsOf(current);
 
 }  // namespace
 
@@ -251,18 +269,11 @@ std::vector<RunKernel> AvailableRunKernels() {
 
 void UseRunKernel(RunKernel kernel) {
     current = kernel;
-    currentFunction = functionOf(kernel);
-    currentAlphaFunction = alphaFunctionOf(kernel);
+    currentKernels = kernelsOf(kernel);
 }
 
 RunKernel CurrentRunKernel() { return current; }
 
-void DrawRotatedRun(Color32* row, int count, const Bitmap32& padded, int32_t u, int32_t v, int32_t du, int32_t dv,
-                    uint8_t masterAlpha) {
-    currentFunction(row, count, padded, u, v, du, dv, masterAlpha);
-}
-
-void DrawRotatedAlphaRun(Color32* row, int count, const uint8_t* alphaPlane, int stride, int32_t u, int32_t v,
-                         int32_t du, int32_t dv, uint8_t masterAlpha) {
-    currentAlphaFunction(row, count, alphaPlane, stride, u, v, du, dv, masterAlpha);
+void DrawRotatedRuns(Bitmap32& target, const Layer& layer, const RowRun* runs, size_t count) {
+    (layer.colourless ? currentKernels.alpha : currentKernels.colour)(target, layer, runs, count);
 }

@@ -4,10 +4,12 @@
 // is used, and tests may pick each in turn.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "gfx/bitmap32.h"
+#include "gfx/layer.h"
 
 enum class RunKernel { Plain, Sse2 };
 
@@ -17,15 +19,16 @@ std::vector<RunKernel> AvailableRunKernels();
 void UseRunKernel(RunKernel kernel);
 RunKernel CurrentRunKernel();
 
-// `count` pixels from `row` on: pixel i samples `padded` (a premultiplied
-// bitmap with PremultipliedPadding transparent pixels round it) at 16.16
-// position (u + i * du, v + i * dv) in the unpadded bitmap's index space,
-// which must stay within a pixel of the padded bitmap's interior.
-void DrawRotatedRun(Color32* row, int count, const Bitmap32& padded, int32_t u, int32_t v, int32_t du,
-                    int32_t dv, uint8_t masterAlpha);
+// Pixels [left, right) of image row y.
+struct RowRun {
+    int y = 0;
+    int left = 0;
+    int right = 0;
+};
 
-// The same for a colourless layer, sampling only its alpha: `alphaPlane` is
-// the padded bitmap's alpha bytes, `stride` bytes a row. Gives the very
-// pixels DrawRotatedRun gives on the premultiplied copy.
-void DrawRotatedAlphaRun(Color32* row, int count, const uint8_t* alphaPlane, int stride, int32_t u, int32_t v,
-                         int32_t du, int32_t dv, uint8_t masterAlpha);
+// Draws runs of a rotating layer over `target`, all in one call so that a
+// kernel's set-up is paid once per layer, not once per row. Pixel x of row y
+// samples the layer's premultiplied copy (or, for a colourless layer, its
+// alpha plane: the same pixels at a quarter of the work) at the layer's
+// mapping; the taps must stay within a pixel of the padded bitmap's interior.
+void DrawRotatedRuns(Bitmap32& target, const Layer& layer, const RowRun* runs, size_t count);
