@@ -1,6 +1,5 @@
 #include "gfx/rotated_run.h"
 
-#include <bit>
 #include <cstring>
 
 #include "gfx/layer.h"

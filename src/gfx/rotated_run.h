@@ -1,5 +1,5 @@
-// The inner loop of the compositor: one run of pixels of a row sampled from
-// a rotating layer and laid over the row. A plain and an SSE2 version both
+// The inner loop of the compositor: runs of pixels of rows sampled from a
+// rotating layer and laid over the rows. A plain and an SSE2 version both
 // compute the integers of Bilinear and BlendOver; the faster one available
 // is used, and tests may pick each in turn.
 #pragma once
@@ -30,5 +30,5 @@ struct RowRun {
 // kernel's set-up is paid once per layer, not once per row. Pixel x of row y
 // samples the layer's premultiplied copy (or, for a colourless layer, its
 // alpha plane: the same pixels at a quarter of the work) at the layer's
-// mapping; the taps must stay within a pixel of the padded bitmap's interior.
+// mapping; every tap must lie inside the padded bitmap.
 void DrawRotatedRuns(Bitmap32& target, const Layer& layer, const RowRun* runs, size_t count);
