@@ -167,12 +167,17 @@ void Layer::PrepareBitmap() {
     inkBoxes = splitInk(bitmap, ink);
     solidRuns = longestSolidRuns(bitmap);
     colourless = true;
-    alphaPlane.resize(static_cast<size_t>(premultiplied.Width()) * premultiplied.Height());
-    for (int y = 0; y < premultiplied.Height(); ++y)
-        for (int x = 0; x < premultiplied.Width(); ++x) {
+    const int width = premultiplied.Width(), height = premultiplied.Height();
+    const auto alphaAt = [&](int x, int y) -> uint32_t {
+        return x < width && y < height ? premultiplied.At(x, y).a : 0;
+    };
+    alphaQuads.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
             const Color32 p = premultiplied.At(x, y);
             if (p.b != 0 || p.g != 0 || p.r != 0) colourless = false;
-            alphaPlane[static_cast<size_t>(y) * premultiplied.Width() + x] = p.a;
+            alphaQuads[static_cast<size_t>(y) * width + x] =
+                alphaAt(x, y) | alphaAt(x, y + 1) << 8 | alphaAt(x + 1, y) << 16 | alphaAt(x + 1, y + 1) << 24;
         }
 }
 

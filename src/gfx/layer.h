@@ -62,10 +62,12 @@ struct Layer {
     std::vector<RowSpan> solidRuns;
     Bitmap32 premultiplied;
     // True when every premultiplied colour channel is zero (a black shadow):
-    // then only alpha needs sampling, from `alphaPlane`, the premultiplied
-    // copy's alpha bytes, row by row with the same padding.
+    // then only alpha needs sampling, from `alphaQuads`, the premultiplied
+    // copy's alpha laid out with the same padding, each position holding the
+    // four taps a sample there reads: its own alpha, the one below, the one
+    // to the right and the one below that, low byte first.
     bool colourless = false;
-    std::vector<uint8_t> alphaPlane;
+    std::vector<uint32_t> alphaQuads;
     void PrepareBitmap();
 
     // Derived from the placement and the ink by Place: the sample mapping of

@@ -1,6 +1,5 @@
 #include "gfx/rotated_run.h"
 
-#include <cstring>
 
 #include "gfx/layer.h"
 #include "gfx/pixel_ops.h"
@@ -28,19 +27,23 @@ void runPlain(Color32* row, int count, const Bitmap32& padded, int32_t u, int32_
     }
 }
 
-// Bilinear on one channel: the alpha lane of Bilinear.
-inline uint32_t bilinearAlpha(const uint8_t* top, int stride, uint32_t fx, uint32_t fy) {
-    const uint32_t left = top[0] * (WeightOne - fy) + top[stride] * fy;
-    const uint32_t right = top[1] * (WeightOne - fy) + top[stride + 1] * fy;
+// Bilinear on one channel, the alpha lane of Bilinear, from a quad of taps.
+inline uint32_t bilinearAlpha(uint32_t quad, uint32_t fx, uint32_t fy) {
+    const uint32_t left = (quad & 0xff) * (WeightOne - fy) + (quad >> 8 & 0xff) * fy;
+    const uint32_t right = (quad >> 16 & 0xff) * (WeightOne - fy) + (quad >> 24) * fy;
     return (left * (WeightOne - fx) + right * fx + (1u << (2 * WeightBits - 1))) >> (2 * WeightBits);
 }
 
+const uint32_t* quadOrigin(const uint32_t* quads, int stride) {
+    return quads + PremultipliedPadding * stride + PremultipliedPadding;
+}
+
 // A black shadow only darkens: BlendOver with zero colour channels.
-void alphaRunPlain(Color32* row, int count, const uint8_t* alpha, int stride, int32_t u, int32_t v, int32_t du,
+void alphaRunPlain(Color32* row, int count, const uint32_t* quads, int stride, int32_t u, int32_t v, int32_t du,
                    int32_t dv, uint32_t master) {
-    const uint8_t* origin = alpha + PremultipliedPadding * stride + PremultipliedPadding;
+    const uint32_t* origin = quadOrigin(quads, stride);
     for (int i = 0; i < count; ++i, u += du, v += dv) {
-        const uint32_t a = bilinearAlpha(origin + (v >> 16) * stride + (u >> 16), stride, Fraction(u), Fraction(v));
+        const uint32_t a = bilinearAlpha(origin[(v >> 16) * stride + (u >> 16)], Fraction(u), Fraction(v));
         if (a == 0) continue;
         const uint32_t keep = 255 - Div255(a * master);
         Color32& p = row[i];
@@ -65,8 +68,9 @@ inline __m128i bilinearSse2(const Color32* p, int stride, __m128i down, __m128i 
                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + stride)));
     const __m128i left = _mm_madd_epi16(_mm_unpacklo_epi8(taps, zero), down);
     const __m128i right = _mm_madd_epi16(_mm_unpackhi_epi8(taps, zero), down);
-    const __m128i columns = _mm_packs_epi32(left, right);  // each below 128 * 255
-    const __m128i pairs = _mm_unpacklo_epi16(columns, _mm_srli_si128(columns, 8));
+    // Each column value is below 128 * 255, so a left and a right one share
+    // a 32-bit lane as the 16-bit pair that pmaddwd mixes across.
+    const __m128i pairs = _mm_or_si128(left, _mm_slli_epi32(right, 16));
     return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, across), _mm_set1_epi32(1 << (2 * WeightBits - 1))),
                           2 * WeightBits);
 }
@@ -161,32 +165,23 @@ void runSse2(Color32* row, int count, const Bitmap32& padded, int32_t u, int32_t
     });
 }
 
-// Four alpha samples at once. Each pixel's top and bottom tap pairs are two
-// 16-bit loads, so the gather stays scalar; the weights and the mixing are
-// done for all four in 16-bit lanes, with the integers of bilinearAlpha.
-inline __m128i fourAlphas(const uint8_t* origin, int stride, __m128i us, __m128i vs) {
+// Four alpha samples at once: one 32-bit load gathers a pixel's four taps,
+// then the mixing is done for all four pixels together with the integers of
+// bilinearAlpha.
+inline __m128i fourAlphas(const uint32_t* origin, int stride, __m128i us, __m128i vs) {
     alignas(16) int32_t offsets[4];
     fourOffsets(us, vs, stride, offsets);
-    __m128i taps = _mm_setzero_si128();  // lanes 0-3 top pairs, 4-7 bottom pairs
-    for (int k = 0; k < 4; ++k) {
-        uint16_t top, bottom;
-        std::memcpy(&top, origin + offsets[k], 2);
-        std::memcpy(&bottom, origin + offsets[k] + stride, 2);
-        taps = k == 0 ? _mm_insert_epi16(_mm_insert_epi16(taps, top, 0), bottom, 4)
-             : k == 1 ? _mm_insert_epi16(_mm_insert_epi16(taps, top, 1), bottom, 5)
-             : k == 2 ? _mm_insert_epi16(_mm_insert_epi16(taps, top, 2), bottom, 6)
-                      : _mm_insert_epi16(_mm_insert_epi16(taps, top, 3), bottom, 7);
-    }
+    const auto quad = [&](int k) { return _mm_cvtsi32_si128(static_cast<int>(origin[offsets[k]])); };
+    const __m128i quads = _mm_unpacklo_epi64(_mm_unpacklo_epi32(quad(0), quad(1)), _mm_unpacklo_epi32(quad(2), quad(3)));
+    const __m128i zero = _mm_setzero_si128();
     const __m128i one = _mm_set1_epi32(WeightOne);
     const __m128i fx = fourFractions(us), fy = fourFractions(vs);
-    const __m128i down = _mm_packs_epi32(_mm_sub_epi32(one, fy), fy);  // 128 - fy for tops, fy for bottoms
-    const __m128i lefts = _mm_mullo_epi16(_mm_and_si128(taps, _mm_set1_epi16(0xff)), down);
-    const __m128i rights = _mm_mullo_epi16(_mm_srli_epi16(taps, 8), down);
-    const __m128i left = _mm_add_epi16(lefts, _mm_srli_si128(lefts, 8));  // at most 128 * 255
-    const __m128i right = _mm_add_epi16(rights, _mm_srli_si128(rights, 8));
-    const __m128i across = _mm_packs_epi32(_mm_sub_epi32(one, fx), fx);
-    const __m128i mixed = _mm_madd_epi16(_mm_unpacklo_epi16(left, right),
-                                         _mm_unpacklo_epi16(across, _mm_srli_si128(across, 8)));
+    const __m128i down = _mm_or_si128(_mm_sub_epi32(one, fy), _mm_slli_epi32(fy, 16));
+    const __m128i across = _mm_or_si128(_mm_sub_epi32(one, fx), _mm_slli_epi32(fx, 16));
+    // Down each column: lanes (left, right) of pixels 0 and 1, then 2 and 3.
+    const __m128i columnsLow = _mm_madd_epi16(_mm_unpacklo_epi8(quads, zero), _mm_unpacklo_epi32(down, down));
+    const __m128i columnsHigh = _mm_madd_epi16(_mm_unpackhi_epi8(quads, zero), _mm_unpackhi_epi32(down, down));
+    const __m128i mixed = _mm_madd_epi16(_mm_packs_epi32(columnsLow, columnsHigh), across);  // each below 128 * 255
     return _mm_srli_epi32(_mm_add_epi32(mixed, _mm_set1_epi32(1 << (2 * WeightBits - 1))), 2 * WeightBits);
 }
 
@@ -203,9 +198,9 @@ inline __m128i darkenFour(__m128i pixels, __m128i alphas, __m128i master) {
     return _mm_or_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(static_cast<int>(0xff000000u)));
 }
 
-void alphaRunSse2(Color32* row, int count, const uint8_t* alpha, int stride, int32_t u, int32_t v, int32_t du,
+void alphaRunSse2(Color32* row, int count, const uint32_t* quads, int stride, int32_t u, int32_t v, int32_t du,
                   int32_t dv, uint32_t master) {
-    const uint8_t* origin = alpha + PremultipliedPadding * stride + PremultipliedPadding;
+    const uint32_t* origin = quadOrigin(quads, stride);
     const __m128i masters = _mm_set1_epi16(static_cast<int16_t>(master));
     inFours(row, count, u, v, du, dv, [&](__m128i* four, __m128i us, __m128i vs) {
         _mm_storeu_si128(four, darkenFour(_mm_loadu_si128(four), fourAlphas(origin, stride, us, vs), masters));
@@ -229,7 +224,7 @@ void colourRuns(Bitmap32& target, const Layer& layer, const RowRun* runs, size_t
 template <auto Kernel>
 void alphaRuns(Bitmap32& target, const Layer& layer, const RowRun* runs, size_t count) {
     const SampleMapping& m = layer.mapping;
-    const uint8_t* plane = layer.alphaPlane.data();
+    const uint32_t* plane = layer.alphaQuads.data();
     const int stride = layer.premultiplied.Width();
     for (size_t k = 0; k < count; ++k) {
         const RowRun& r = runs[k];
