@@ -79,7 +79,10 @@ struct Layer {
     IntRect reach;
     Footprint footprint;
     // Row by row, pixels that the layer at master alpha 255 paints opaque
-    // whatever lies below (every tap fully opaque), so lower layers may skip them.
+    // whatever lies below, so lower layers may skip them: a positioned
+    // layer's longest opaque run per row (the cap's middle). Rotating layers
+    // leave it empty; a hand's opaque middle spared too few samples to pay
+    // for splitting the runs below it.
     Footprint cover;
     void Place();
 
