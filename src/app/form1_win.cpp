@@ -6,6 +6,7 @@
 #include "platform/program_path_win.h"
 #include "platform/message_pump_win.h"
 #include "platform/wide_text_win.h"
+#include "window/fades.h"
 
 TForm1::TForm1() : AutoRunner1(runKey_, Narrow(ExecutablePath())) {}
 
@@ -34,7 +35,9 @@ void TForm1::Exit1Click() {
     p016();
     Timer1.SetEnabled(false);
     ::PumpWait(120);
-    // The fade-out joins here once the frame window exists.
+    if (Visible() && PF) FadeOutClock(*this, 200);
+    // While the loop still runs: this class never sees its window's WM_DESTROY.
+    CoolTrayIcon1.Remove();
     TerminateApplication();
 }
 
@@ -86,6 +89,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         wheel_.Add(*this, GET_WHEEL_DELTA_WPARAM(wParam));
         return 0;
     default:
+        if (LRESULT result; HandleDesktopMessage(message, wParam, lParam, result)) return result;
         return Form::HandleMessage(message, wParam, lParam);
     }
 }

@@ -27,6 +27,13 @@
 #include "settings/load_settings.h"
 #include "settings/settings_page_host.h"
 #include "settings/settings_store.h"
+#include "window/clock_windows.h"
+#include "window/drag.h"
+#include "window/frame_window_win.h"
+#include "window/placement_commands.h"
+#include "window/popup_menu_win.h"
+#include "window/tray.h"
+#include "window/tray_icon_win.h"
 
 class TForm2;
 class TForm3;
@@ -36,7 +43,11 @@ class TForm1 : public Form,
                private SettingsLoadEffects,
                private TickDuties,
                private SkinSelectionHost,
-               private AlarmEffects {
+               private AlarmEffects,
+               private ClockWindows,
+               private DragInput,
+               private TrayPressHost,
+               private FrameMouse {
 public:
     TForm1();
     ~TForm1() override;
@@ -90,6 +101,56 @@ private:
     void ShutDownMachine() override;
     void ShowAlarmMessage(uint8_t hour, uint8_t minute) override;
 
+    // The desktop window (desktop_window_win.cpp): frame, fades, drag, corners.
+    bool CreateFrameWindow();
+    Bitmap32 ReadOwnPixels();
+    bool HandleDesktopMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    void MouseDown(MouseSender sender, MouseButton button, int x, int y);
+    void CornerClick(Corner corner);
+    void Stay1Click();
+    void SetTopmost(HWND window, bool on);
+
+    // ClockWindows
+    Bitmap32 ComposeClockImage() override;
+    void ShowInFrame(const Bitmap32& image, uint8_t alpha) override;
+    void ShowFrameBitmap(uint8_t alpha) override;
+    void SetMainAlpha(bool on, uint8_t value) override;
+    void ShowMain(bool activate) override;
+    void HideMain() override;
+    void BringMainToFront() override;
+    void ShowFrame() override;
+    void BringFrameToFront() override;
+    ScreenPoint MainPlace() override;
+    ScreenPoint FramePlace() override;
+    void MoveMain(ScreenPoint place) override;
+    void MoveFrame(ScreenPoint place) override;
+    void DispatchPending() override;
+    void Sleep(unsigned milliseconds) override;
+
+    // DragInput (PumpWait above serves it and TrayPressHost too)
+    ScreenPoint Pointer() override;
+    void CaptureMouse() override;
+    void ReleaseMouse() override;
+    bool ButtonDown(MouseButton button) override;
+    bool PageOrAlarmVisible() override;
+    void OpenMenuAt(ScreenPoint place) override;
+
+    // FrameMouse: PF's presses go to the same handlers
+    void FrameMouseDown(MouseButton button, int x, int y) override;
+    void FrameMouseMove() override;
+    void FrameMouseUp() override;
+    void FrameCaptureLost() override;
+
+    // The tray icon and the menu (tray_menu_win.cpp).
+    bool HandleTrayAndMenuMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    void AddTrayIcon();
+    void CoolTrayIcon1MouseDown(MouseButton button);
+    void RestoreMainWindow() override;
+    void MenuCommand(UINT command);
+    void Settings1Click();
+    void Quillfen1Click();
+    void Helpfile1Click();
+
     // SettingsPageHost (settings_page_host_win.cpp); ApplyAutoRun, p016 and p018 above serve it too
     ClockSettings& Settings() override { return settings_; }
     void p014() override;
@@ -125,4 +186,10 @@ private:
 
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
+
+    Bitmap32 FrameBitmap;             // the frame image, premultiplied
+    std::unique_ptr<FrameWindow> PF;  // the frame window under this one
+    Drag drag_{busy_, Dragging, settings_.WindowLeft, settings_.WindowTop};
+    TrayIcon CoolTrayIcon1;
+    PopupMenu PopupMenu1;
 };

@@ -1,11 +1,13 @@
 // Start-up: the display checks, the data folder and the settings, the
-// window's place, the clock image and its scene, and last the tick.
+// window's place, the frame window, the clock image and its scene, the
+// fade-in, and last the tick.
 #include "app/form1_win.h"
 
 #include "app/clock_image_win.h"
 #include "app/placement.h"
 #include "platform/program_path_win.h"
 #include "settings/data_folder_win.h"
+#include "window/fades.h"
 
 void TForm1::EndQuietly() { TerminateApplication(); }
 
@@ -58,16 +60,18 @@ void TForm1::FormCreate() {
     ProgramFolder = exe.substr(0, exe.find_last_of(L'\\') + 1);
     tick_.FirstTick = true;
 
-    // The frame image's size check, its loading and the frame window go
-    // here, before the clock image.
+    if (!CreateFrameWindow()) return EndQuietly();
 
     CreateClockImage();
     if (scene_) scene_->BuildScene(settings_.SkinIndex);
     ProcessMessages();
 
-    // Until the frame window and its fade-in exist, the clock is shown plainly.
-    Show();
+    ShowFrameBitmap(0);
+    FadeInClock(*this, 200);
     ProcessMessages();
 
+    // The icon comes once the clock stands: a start that ends quietly
+    // leaves nothing behind, not even for a moment in the tray.
+    AddTrayIcon();
     Timer1.SetEnabled(true);
 }

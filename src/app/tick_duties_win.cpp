@@ -4,16 +4,20 @@
 #include "face/hand_angles.h"
 #include "face/info_panel.h"
 #include "platform/message_pump_win.h"
+#include "platform/wide_text_win.h"
+#include "window/taskbar_button_win.h"
 
 void TForm1::ApplyAutoRun() { AutoRunner1.SetAutoRun(settings_.AutoRun != 0); }
 
 void TForm1::ApplyStayOnTop(bool on) {
-    SetWindowPos(Handle(), on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    PopupMenu1.CheckStayOnTop(on);
+    if (PF) SetTopmost(PF->Handle(), on);
+    SetTopmost(Handle(), on);
 }
 
-// The tray icon arrives with the desktop window; until then there is no hint to set.
-void TForm1::UpdateTrayHint(uint16_t, uint16_t) {}
+void TForm1::UpdateTrayHint(uint16_t hour, uint16_t minute) {
+    CoolTrayIcon1.SetHint(Widen(TrayHintText(settings_.Recurrent, hour, minute)));
+}
 
 void TForm1::CheckAlarms(const ClockReading& r) {
     alarms_.CheckAlarms({static_cast<uint8_t>(r.Hour), static_cast<uint8_t>(r.Minute),
@@ -49,15 +53,13 @@ void TForm1::ShowHands(bool showRedHand) {
     scene_->Changed();
 }
 
-// The taskbar button goes with the tray icon; until then the window keeps it.
-void TForm1::HideTaskbarButton() {}
+void TForm1::HideTaskbarButton() { RemoveTaskbarButton(Handle()); }
 
 void TForm1::SetTimerInterval(unsigned milliseconds) { Timer1.SetInterval(milliseconds); }
 
 void TForm1::PlayClick() { soundBank_.StartPlayer(Player::AudioPlayer3); }
 
-// The skin menu arrives with the tray icon; until then there are no marks to set.
-void TForm1::UpdateSkinMarks() {}
+void TForm1::UpdateSkinMarks() { PopupMenu1.CheckSkin(settings_.SkinIndex); }
 
 void TForm1::ApplySkin() {
     if (scene_) scene_->ApplySkin(settings_.SkinIndex);

@@ -8,6 +8,9 @@
 //   orlimo_probe press HWND TEXT    clicks the child button with that text
 //   orlimo_probe close HWND         posts a close request (WM_CLOSE)
 //   orlimo_probe endsession HWND    tells it the session ends (log-off)
+//   orlimo_probe tooltips           the text of each shown tooltip, CR and LF as \r and \n
+//   orlimo_probe cancelmode HWND    posts WM_CANCELMODE (what the system sends to end a mouse capture)
+//   orlimo_probe backdrop L T W H   shows a plain white window there until it is ended
 // With "--out FILE" first, the report goes to that file and ends with a line
 // "end": a probe started in a virtual desktop by Wine's explorer has no
 // usable standard output, and the explorer does not wait for it.
@@ -95,6 +98,34 @@ BOOL CALLBACK pressChild(HWND window, LPARAM param) {
     return TRUE;
 }
 
+// A tooltip's current text: WM_GETTEXT, which the system carries across processes.
+BOOL CALLBACK printTooltip(HWND window, LPARAM) {
+    if (classOf(window) != L"tooltips_class32" || !IsWindowVisible(window)) return TRUE;
+    wchar_t buffer[512] = {};
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer), SMTO_BLOCK, 5000, &length))
+        return TRUE;
+    std::wstring text;
+    for (const wchar_t* c = buffer; *c; ++c) text += *c == L'\r' ? L"\\r" : *c == L'\n' ? L"\\n" : std::wstring(1, *c);
+    wprintf(L"%ls\n", text.c_str());
+    return TRUE;
+}
+
+// Something light behind the clock, so a screenshot shows its frame's shadow.
+int showBackdrop(int left, int top, int width, int height) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    windowClass.lpszClassName = L"OrlimoProbeBackdrop";
+    RegisterClassW(&windowClass);
+    CreateWindowExW(WS_EX_NOACTIVATE, windowClass.lpszClassName, L"backdrop", WS_POPUP | WS_VISIBLE, left, top,
+                    width, height, nullptr, nullptr, windowClass.hInstance, nullptr);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+    return 0;
+}
+
 HWND handleOf(const wchar_t* text) {
     return reinterpret_cast<HWND>(static_cast<UINT_PTR>(wcstoull(text, nullptr, 10)));
 }
@@ -147,7 +178,18 @@ int probe(int argc, wchar_t** argv) {
         SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_BLOCK, 5000, &answer);
         return 0;
     }
-    fwprintf(stderr, L"usage: orlimo_probe windows | texts HWND | focus HWND | press HWND TEXT | close HWND | endsession HWND\n");
+    if (argc >= 2 && std::wstring(argv[1]) == L"tooltips") {
+        EnumWindows(printTooltip, 0);
+        return 0;
+    }
+    if (argc >= 3 && std::wstring(argv[1]) == L"cancelmode") {
+        return PostMessageW(handleOf(argv[2]), WM_CANCELMODE, 0, 0) ? 0 : 1;
+    }
+    if (argc >= 6 && std::wstring(argv[1]) == L"backdrop") {
+        return showBackdrop(_wtoi(argv[2]), _wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]));
+    }
+    fwprintf(stderr, L"usage: orlimo_probe windows | texts HWND | focus HWND | press HWND TEXT | close HWND | "
+                     L"endsession HWND | tooltips | cancelmode HWND | backdrop L T W H\n");
     return 2;
 }
 

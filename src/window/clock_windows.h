@@ -1,0 +1,46 @@
+// The two windows of the clock as the fades, the drag and the placement
+// commands see them: the colour-key clock window ("main") and the
+// per-pixel-alpha frame window under it ("frame", PF).
+#pragma once
+
+#include <cstdint>
+
+#include "gfx/bitmap32.h"
+
+struct ScreenPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+    bool operator==(const ScreenPoint&) const = default;
+};
+
+enum class MouseButton { Left, Middle, Right };
+
+class ClockWindows {
+public:
+    virtual ~ClockWindows() = default;
+
+    // The frame image with the clock window's current pixels over it.
+    virtual Bitmap32 ComposeClockImage() = 0;
+    // UpdateFrameWindow(PF, image, alpha).
+    virtual void ShowInFrame(const Bitmap32& image, uint8_t alpha) = 0;
+    // UpdateFrameWindow(PF, FrameBitmap, alpha): the plain frame.
+    virtual void ShowFrameBitmap(uint8_t alpha) = 0;
+
+    // The clock window's whole-window alpha, on with a value or off.
+    virtual void SetMainAlpha(bool on, uint8_t value) = 0;
+    // Shows the clock window; `activate` also makes it the active window.
+    virtual void ShowMain(bool activate) = 0;
+    virtual void HideMain() = 0;
+    virtual void BringMainToFront() = 0;
+    virtual void ShowFrame() = 0;
+    virtual void BringFrameToFront() = 0;
+    virtual ScreenPoint MainPlace() = 0;
+    virtual ScreenPoint FramePlace() = 0;
+    virtual void MoveMain(ScreenPoint place) = 0;
+    virtual void MoveFrame(ScreenPoint place) = 0;
+
+    // Dispatches every pending window message once.
+    virtual void DispatchPending() = 0;
+    // Sleeps without dispatching anything.
+    virtual void Sleep(unsigned milliseconds) = 0;
+};

@@ -1,0 +1,64 @@
+#include "window/drag.h"
+
+void Drag::FormMouseDown(ClockWindows& windows, DragInput& input, MouseSender sender,
+                         MouseButton button, int x, int y) {
+    if (button == MouseButton::Right) {
+        if (sender != MouseSender::ClockImage || input.PageOrAlarmVisible()) {
+            windows.BringFrameToFront();
+            windows.BringMainToFront();
+        }
+        const ScreenPoint main = windows.MainPlace();
+        input.OpenMenuAt({main.x + x, main.y + y});
+        return;
+    }
+    // The pointer's place at the press, from the press itself: the drag may
+    // start well after it (a wait for the mark, a slow hide), and the frame
+    // keeps the offset to the pointer that it had at the press.
+    const ScreenPoint origin = sender == MouseSender::PF ? windows.FramePlace() : windows.MainPlace();
+    start(windows, input, button, {origin.x + x, origin.y + y});
+}
+
+void Drag::start(ClockWindows& windows, DragInput& input, MouseButton button, ScreenPoint pressed) {
+    if (!WaitForBusyMark(busy_, [&](int ms) { input.PumpWait(ms); })) return;
+    dragging_ = true;
+    busy_.holder = BusyHolder::Drag;
+    windows.ShowInFrame(windows.ComposeClockImage(), 255);
+    // The clock window goes out of sight by its whole-window alpha, not by
+    // hiding: it keeps the keyboard focus, and a hidden focus window costs
+    // the frame window its mouse capture under Wine, which would end every
+    // drag at its first move.
+    windows.SetMainAlpha(true, 0);
+    windows.ShowFrame();
+    grabFrame_ = windows.FramePlace();
+    grabPointer_ = pressed;
+    input.CaptureMouse();
+    // The release may have come and gone while the press waited.
+    if (!input.ButtonDown(button)) FormMouseUp(windows, input);
+}
+
+void Drag::FormMouseMove(ClockWindows& windows, DragInput& input) {
+    if (!dragging_) return;
+    const ScreenPoint pointer = input.Pointer();
+    windows.MoveFrame({grabFrame_.x + pointer.x - grabPointer_.x, grabFrame_.y + pointer.y - grabPointer_.y});
+}
+
+void Drag::FormMouseUp(ClockWindows& windows, DragInput& input) {
+    const bool wasDragging = dragging_;
+    dragging_ = false;
+    if (wasDragging) input.ReleaseMouse();
+    const ScreenPoint place = windows.FramePlace();
+    windows.MoveMain(place);
+    windowLeft_ = place.x;
+    windowTop_ = place.y;
+    windows.SetMainAlpha(false, 255);
+    windows.ShowMain(true);
+    windows.BringMainToFront();
+    windows.ShowFrameBitmap(255);
+    // Only the drag's own mark: a stray release inside the tick's run must
+    // not clear the mark under the tick.
+    if (busy_.holder == BusyHolder::Drag) busy_.Clear();
+}
+
+void Drag::CaptureLost(ClockWindows& windows, DragInput& input) {
+    if (dragging_) FormMouseUp(windows, input);
+}

@@ -1,0 +1,68 @@
+// Moving the clock with the mouse and the right-button menu. During a drag
+// the clock window is out of sight and stays put while the frame window,
+// showing the whole clock, follows the pointer; the release puts the clock
+// window at the frame window's new place.
+#pragma once
+
+#include <cstdint>
+
+#include "app/busy_mark.h"
+#include "window/clock_windows.h"
+
+// Who a press came from: the clock window outside the clock image, the
+// frame window, or the clock image inside the clock window.
+enum class MouseSender { Form1, PF, ClockImage };
+
+// What a drag needs beyond the two windows.
+class DragInput {
+public:
+    virtual ~DragInput() = default;
+    virtual void PumpWait(int milliseconds) = 0;
+    virtual ScreenPoint Pointer() = 0;
+    // The frame window takes the mouse for the drag, so the release comes
+    // back even when the button is let go elsewhere.
+    virtual void CaptureMouse() = 0;
+    virtual void ReleaseMouse() = 0;
+    virtual bool ButtonDown(MouseButton button) = 0;
+    virtual bool PageOrAlarmVisible() = 0;
+    virtual void OpenMenuAt(ScreenPoint place) = 0;
+};
+
+class Drag {
+public:
+    // `dragging` is TForm1's Dragging; the window place goes to WindowLeft
+    // and WindowTop of the settings (in memory only).
+    Drag(BusyMark& busy, bool& dragging, int32_t& windowLeft, int32_t& windowTop)
+        : busy_(busy), dragging_(dragging), windowLeft_(windowLeft), windowTop_(windowTop) {}
+
+    // x and y are in the clock window's client coordinates.
+    void FormMouseDown(ClockWindows& windows, DragInput& input, MouseSender sender,
+                       MouseButton button, int x, int y);
+    void FormMouseMove(ClockWindows& windows, DragInput& input);
+    void FormMouseUp(ClockWindows& windows, DragInput& input);
+    // The mouse capture went elsewhere (WM_CAPTURECHANGED, WM_CANCELMODE):
+    // the release will never come, so its steps run now.
+    void CaptureLost(ClockWindows& windows, DragInput& input);
+
+private:
+    void start(ClockWindows& windows, DragInput& input, MouseButton button, ScreenPoint pressed);
+
+    BusyMark& busy_;
+    bool& dragging_;
+    int32_t& windowLeft_;
+    int32_t& windowTop_;
+    ScreenPoint grabFrame_;
+    ScreenPoint grabPointer_;
+};
+
+// Waits in PumpWait(10) steps (at least one) while the mark is held by a
+// drag or a tray press. A mark the tick holds means the caller runs inside
+// the tick's own call, where waiting would never end: false, do nothing.
+template <typename Wait>
+bool WaitForBusyMark(BusyMark& busy, Wait&& pumpWait) {
+    do {
+        pumpWait(10);
+        if (busy.holder == BusyHolder::Tick) return false;
+    } while (busy.Held());
+    return true;
+}

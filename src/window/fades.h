@@ -1,0 +1,23 @@
+// The clock fading in at start-up and out at exit: the clock window is
+// hidden and the frame window alone shows the composite at a rising or
+// falling constant alpha.
+#pragma once
+
+#include <cstdint>
+
+#include "window/clock_windows.h"
+
+inline constexpr int FadeInSteps = 20;
+inline constexpr int FadeOutSteps = 40;
+
+// round(12.75 × step), halves to even: 13, 26, 38, ... 255 for steps 1 to 20.
+uint8_t FadeInAlpha(int step);
+// 255 − round(6.375 × step), halves to even: 249, 242, ... 0 for steps 1 to 40.
+uint8_t FadeOutAlpha(int step);
+
+// Expects the frame window already handed the frame image at alpha 0; leaves
+// both windows shown and the frame at rest. Sleeps duration ÷ 20 per step.
+void FadeInClock(ClockWindows& windows, int duration);
+// Leaves the clock window hidden and the frame fully transparent. Sleeps
+// duration ÷ 40 per step.
+void FadeOutClock(ClockWindows& windows, int duration);

@@ -1,0 +1,80 @@
+#include "window/frame_window_win.h"
+
+#include <windowsx.h>
+
+#include "window/application_window_win.h"
+
+bool FrameWindow::Create(const RECT& bounds, bool topmost) {
+    // Not owned by the clock window: an owned window always lies above its owner.
+    return CreateForm({.className = L"PF",
+                       .caption = L"Orlimo",
+                       .style = WS_POPUP,
+                       .exStyle = WS_EX_LAYERED | WS_EX_TOOLWINDOW | (topmost ? WS_EX_TOPMOST : 0u),
+                       .bounds = bounds,
+                       .owner = ApplicationWindow()});
+}
+
+LRESULT FrameWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        mouse_.FrameMouseDown(MouseButton::Left, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_MBUTTONDOWN:
+        mouse_.FrameMouseDown(MouseButton::Middle, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_RBUTTONDOWN:
+        mouse_.FrameMouseDown(MouseButton::Right, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_MOUSEMOVE:
+        mouse_.FrameMouseMove();
+        return 0;
+    case WM_LBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_RBUTTONUP:
+        mouse_.FrameMouseUp();
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lParam) != Handle()) mouse_.FrameCaptureLost();
+        return 0;
+    case WM_CANCELMODE:
+        mouse_.FrameCaptureLost();
+        break;
+    case WM_CLOSE:
+        return 0;  // only the clock window decides about closing
+    default:
+        break;
+    }
+    return Form::HandleMessage(message, wParam, lParam);
+}
+
+void UpdateFrameWindow(HWND window, const Bitmap32& picture, uint8_t alpha) {
+    if (!window || picture.Empty()) return;
+    SetWindowLongW(window, GWL_EXSTYLE, GetWindowLongW(window, GWL_EXSTYLE) | WS_EX_LAYERED);
+
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = picture.Width();
+    info.bmiHeader.biHeight = -picture.Height();  // rows top first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP dib = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (dib && bits) {
+        CopyMemory(bits, picture.Bytes(), static_cast<size_t>(picture.Width()) * picture.Height() * 4);
+        HGDIOBJ old = SelectObject(memory, dib);
+        RECT place;
+        GetWindowRect(window, &place);
+        POINT destination{place.left, place.top};
+        SIZE size{place.right - place.left, place.bottom - place.top};
+        POINT source{0, 0};
+        BLENDFUNCTION blend{AC_SRC_OVER, 0, alpha, AC_SRC_ALPHA};
+        UpdateLayeredWindow(window, screen, &destination, &size, memory, &source, 0, &blend, ULW_ALPHA);
+        SelectObject(memory, old);
+    }
+    if (dib) DeleteObject(dib);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+}

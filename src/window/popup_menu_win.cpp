@@ -1,0 +1,194 @@
+#include "window/popup_menu_win.h"
+
+#include "face/skins.h"
+#include "platform/wide_text_win.h"
+
+namespace {
+
+constexpr COLORREF FontColor = RGB(0x37, 0x37, 0x37);
+constexpr COLORREF MenuColor = RGB(0xF0, 0xF0, 0xF0);
+constexpr COLORREF IconBackColor = RGB(0xBE, 0xBD, 0xB8);
+constexpr COLORREF SelectColor = RGB(0xD1, 0xEE, 0xF1);
+constexpr COLORREF SelectBorderColor = RGB(0x40, 0x41, 0x42);
+constexpr COLORREF SelectFontColor = RGB(0x18, 0x38, 0x67);
+constexpr COLORREF CheckedColor = RGB(0xF0, 0xF0, 0xF0);
+constexpr int IconWidth = 16;
+constexpr int ColumnWidth = IconWidth + 8;  // the check-mark column
+constexpr int TextGap = 8;                  // column to caption
+constexpr int RightSpace = 20;              // room for the submenu arrow
+
+void fill(HDC dc, const RECT& r, COLORREF colour) {
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+}
+
+void frame(HDC dc, const RECT& r, COLORREF colour) {
+    HBRUSH brush = CreateSolidBrush(colour);
+    FrameRect(dc, &r, brush);
+    DeleteObject(brush);
+}
+
+void drawMark(HDC dc, const RECT& box, bool radio, COLORREF colour) {
+    HPEN pen = CreatePen(PS_SOLID, 1, colour);
+    HBRUSH brush = CreateSolidBrush(colour);
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    const int cx = (box.left + box.right) / 2;
+    const int cy = (box.top + box.bottom) / 2;
+    if (radio) {
+        Ellipse(dc, cx - 3, cy - 3, cx + 4, cy + 4);
+    } else {
+        // A tick two pixels thick.
+        for (int dy = 0; dy < 2; ++dy) {
+            MoveToEx(dc, cx - 4, cy - 1 + dy, nullptr);
+            LineTo(dc, cx - 1, cy + 2 + dy);
+            LineTo(dc, cx + 5, cy - 4 + dy);
+        }
+    }
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(brush);
+    DeleteObject(pen);
+}
+
+void drawArrow(HDC dc, const RECT& item, COLORREF colour) {
+    HPEN pen = CreatePen(PS_SOLID, 1, colour);
+    HGDIOBJ old = SelectObject(dc, pen);
+    const int x = item.right - 12;
+    const int cy = (item.top + item.bottom) / 2;
+    for (int i = 0; i < 4; ++i) {
+        MoveToEx(dc, x + i, cy - 3 + i, nullptr);
+        LineTo(dc, x + i, cy + 4 - i);
+    }
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+}  // namespace
+
+PopupMenu::PopupMenu() {
+    font_ = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+    background_ = CreateSolidBrush(MenuColor);
+    menu_ = CreatePopupMenu();
+    skins_ = CreatePopupMenu();
+    for (int i = 0; i < SkinCount; ++i)
+        append(skins_, FirstSkinItem + i, Widen(Skins[i].caption).c_str(), Mark::Radio);
+    HMENU corners = CreatePopupMenu();
+    append(corners, opRight1, L"Top-Right", Mark::None);
+    append(corners, BottomRight1, L"Bottom-Right", Mark::None);
+    append(corners, opLeft1, L"Top-Left", Mark::None);
+    append(corners, BottomLeft1, L"Bottom-Left", Mark::None);
+
+    append(menu_, Settings1, L"Settings page", Mark::None);
+    append(menu_, 0, L"Select skin", Mark::None, skins_);
+    append(menu_, Quillfen1, L"Quillfen site", Mark::None);
+    append(menu_, 0, L"Position", Mark::None, corners);
+    append(menu_, Stay1, L"Stay on top", Mark::Check);
+    append(menu_, Helpfile1, L"Help file", Mark::None);
+    append(menu_, Exit1, L"Exit", Mark::None);
+
+    MENUINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIM_BACKGROUND | MIM_APPLYTOSUBMENUS;
+    info.hbrBack = background_;
+    SetMenuInfo(menu_, &info);
+}
+
+PopupMenu::~PopupMenu() {
+    DestroyMenu(menu_);  // and its submenus
+    DeleteObject(background_);
+    DeleteObject(font_);
+}
+
+void PopupMenu::append(HMENU menu, UINT id, const wchar_t* caption, Mark mark, HMENU submenu) {
+    items_.push_back(std::make_unique<Item>(Item{caption, mark, submenu != nullptr}));
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_DATA | (submenu ? MIIM_SUBMENU : 0u);
+    info.fType = MFT_OWNERDRAW | (mark == Mark::Radio ? MFT_RADIOCHECK : 0u);
+    info.wID = id;
+    info.hSubMenu = submenu;
+    info.dwItemData = reinterpret_cast<ULONG_PTR>(items_.back().get());
+    InsertMenuItemW(menu, GetMenuItemCount(menu), TRUE, &info);
+}
+
+void PopupMenu::CheckSkin(int index) {
+    CheckMenuRadioItem(skins_, FirstSkinItem, FirstSkinItem + SkinCount - 1,
+                       FirstSkinItem + static_cast<UINT>(index < SkinCount && index >= 0 ? index : 0),
+                       MF_BYCOMMAND);
+}
+
+void PopupMenu::CheckStayOnTop(bool on) {
+    CheckMenuItem(menu_, Stay1, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+}
+
+bool PopupMenu::SkinChecked(int index) const {
+    return (GetMenuState(skins_, FirstSkinItem + index, MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+bool PopupMenu::StayOnTopChecked() const { return (GetMenuState(menu_, Stay1, MF_BYCOMMAND) & MF_CHECKED) != 0; }
+
+UINT PopupMenu::TrackAt(HWND owner, POINT place) {
+    // The menu closes on a click elsewhere only when its owner is in the foreground.
+    SetForegroundWindow(owner);
+    const UINT command = static_cast<UINT>(TrackPopupMenuEx(
+        menu_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, place.x, place.y, owner, nullptr));
+    PostMessageW(owner, WM_NULL, 0, 0);
+    return command;
+}
+
+bool PopupMenu::MeasureItem(MEASUREITEMSTRUCT& m) {
+    if (m.CtlType != ODT_MENU || !m.itemData) return false;
+    const Item& item = *reinterpret_cast<const Item*>(m.itemData);
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font_);
+    SIZE text{};
+    GetTextExtentPoint32W(dc, item.caption.c_str(), static_cast<int>(item.caption.size()), &text);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    m.itemWidth = static_cast<UINT>(ColumnWidth + TextGap + text.cx + RightSpace);
+    m.itemHeight = static_cast<UINT>(metrics.tmHeight + 9 > 22 ? metrics.tmHeight + 9 : 22);
+    return true;
+}
+
+bool PopupMenu::DrawItem(const DRAWITEMSTRUCT& d) {
+    if (d.CtlType != ODT_MENU || !d.itemData) return false;
+    const Item& item = *reinterpret_cast<const Item*>(d.itemData);
+    HDC dc = d.hDC;
+    const RECT r = d.rcItem;
+    const bool selected = (d.itemState & ODS_SELECTED) != 0;
+    const bool checked = (d.itemState & ODS_CHECKED) != 0;
+
+    fill(dc, r, MenuColor);
+    fill(dc, {r.left, r.top, r.left + ColumnWidth, r.bottom}, IconBackColor);
+    if (selected) {
+        fill(dc, r, SelectColor);
+        frame(dc, r, SelectBorderColor);
+    }
+    const COLORREF textColour = selected ? SelectFontColor : FontColor;
+    if (checked && item.mark != Mark::None) {
+        const int top = (r.top + r.bottom - IconWidth) / 2;
+        const RECT box{r.left + (ColumnWidth - IconWidth) / 2, top, r.left + (ColumnWidth + IconWidth) / 2,
+                       top + IconWidth};
+        fill(dc, box, CheckedColor);
+        frame(dc, box, SelectBorderColor);
+        drawMark(dc, box, item.mark == Mark::Radio, textColour);
+    }
+    HGDIOBJ oldFont = SelectObject(dc, font_);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, textColour);
+    RECT text{r.left + ColumnWidth + TextGap, r.top, r.right - RightSpace, r.bottom};
+    DrawTextW(dc, item.caption.c_str(), static_cast<int>(item.caption.size()), &text,
+              DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+    SelectObject(dc, oldFont);
+    if (item.submenu) {
+        drawArrow(dc, r, textColour);
+        // Keeps the system from drawing its own arrow over ours.
+        ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+    }
+    return true;
+}

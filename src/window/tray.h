@@ -1,0 +1,26 @@
+// The notification-area icon's portable part: its hint text and the
+// press action that brings the clock back.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/busy_mark.h"
+#include "settings/clock_settings.h"
+
+// Three lines joined by CR LF: "Orlimo", the time of the tick's sample, and
+// the recurrent alarm's time or "Alarm disabled".
+std::string TrayHintText(const RecurrentAlarm& alarm, uint16_t hour, uint16_t minute);
+
+class TrayPressHost {
+public:
+    virtual ~TrayPressHost() = default;
+    virtual void PumpWait(int milliseconds) = 0;
+    // Restores the clock window from minimised, shows it and brings the
+    // program to the foreground.
+    virtual void RestoreMainWindow() = 0;
+};
+
+// RestoreFromTray under the busy mark. False when the press came inside the
+// tick's own run and was ignored.
+bool RestoreFromTray(BusyMark& busy, TrayPressHost& host);

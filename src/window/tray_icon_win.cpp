@@ -1,0 +1,50 @@
+#include "window/tray_icon_win.h"
+
+#include <cwchar>
+
+TrayIcon::~TrayIcon() {
+    Remove();
+    if (icon_) DestroyIcon(icon_);
+}
+
+void TrayIcon::Add(HWND owner, UINT callbackMessage) {
+    // The program's own icon (resource 1) holds the 16 by 16 32-bit tile.
+    if (!icon_)
+        icon_ = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                              16, 16, LR_DEFAULTCOLOR));
+    data_ = {};
+    data_.cbSize = sizeof(data_);
+    data_.hWnd = owner;
+    data_.uID = 1;
+    data_.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    data_.uCallbackMessage = callbackMessage;
+    data_.hIcon = icon_;
+    Shell_NotifyIconW(NIM_ADD, &data_);
+}
+
+void TrayIcon::SetHint(const std::wstring& hint) {
+    if (!data_.hWnd) return;
+    const size_t length = hint.size() < 127 ? hint.size() : 127;
+    wmemcpy(data_.szTip, hint.data(), length);
+    data_.szTip[length] = L'\0';
+    data_.uFlags = NIF_TIP;
+    Shell_NotifyIconW(NIM_MODIFY, &data_);
+}
+
+void TrayIcon::AddAgain() {
+    if (!data_.hWnd) return;
+    data_.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    Shell_NotifyIconW(NIM_ADD, &data_);
+}
+
+void TrayIcon::Remove() {
+    if (!data_.hWnd) return;
+    data_.uFlags = 0;
+    Shell_NotifyIconW(NIM_DELETE, &data_);
+    data_.hWnd = nullptr;
+}
+
+UINT TrayIcon::TaskbarCreatedMessage() {
+    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    return message;
+}

@@ -1,0 +1,33 @@
+// The icon in the notification area: added with an empty hint, its hint
+// handed to the shell on every change, added again when the taskbar is
+// re-created, removed at exit.
+#pragma once
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+
+class TrayIcon {
+public:
+    TrayIcon() = default;
+    TrayIcon(const TrayIcon&) = delete;
+    TrayIcon& operator=(const TrayIcon&) = delete;
+    ~TrayIcon();
+
+    // Presses on the icon arrive at `owner` as `callbackMessage` with the
+    // mouse message in lParam.
+    void Add(HWND owner, UINT callbackMessage);
+    // At most 127 characters reach the shell.
+    void SetHint(const std::wstring& hint);
+    // The taskbar was created anew (Explorer restarted): the icon again.
+    void AddAgain();
+    void Remove();
+
+    // The message the shell broadcasts when its taskbar is created.
+    static UINT TaskbarCreatedMessage();
+
+private:
+    NOTIFYICONDATAW data_{};
+    HICON icon_ = nullptr;
+};

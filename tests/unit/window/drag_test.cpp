@@ -1,0 +1,176 @@
+#include "window/drag.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "recording_windows.h"
+#include "window/mouse_routing.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class DragTest : public testing::Test {
+protected:
+    void press(MouseButton button = MouseButton::Left, MouseSender sender = MouseSender::ClockImage) {
+        drag.FormMouseDown(windows, windows, sender, button, 40, 50);
+    }
+
+    RecordingWindows windows;
+    BusyMark busy;
+    bool dragging = false;
+    int32_t windowLeft = 100;
+    int32_t windowTop = 200;
+    Drag drag{busy, dragging, windowLeft, windowTop};
+};
+
+const std::vector<std::string> dragStart = {"wait 10", "compose", "composite 255", "main alpha 0", "show frame",
+                                            "capture"};
+
+TEST_F(DragTest, PressShowsTheWholeClockInTheFrameWindowAndHoldsTheMark) {
+    for (MouseButton button : {MouseButton::Left, MouseButton::Middle}) {
+        press(button);
+        EXPECT_EQ(windows.Take(), dragStart);
+        EXPECT_TRUE(dragging);
+        EXPECT_EQ(busy.holder, BusyHolder::Drag);
+        drag.FormMouseUp(windows, windows);
+        windows.Take();
+    }
+}
+
+TEST_F(DragTest, FrameFollowsThePointerAndTheReleasePutsTheClockThere) {
+    press();
+    windows.Take();
+    windows.pointer = {240, 300};  // 100 right, 50 down from the press at (140, 250)
+    drag.FormMouseMove(windows, windows);
+    windows.pointer = {241, 295};
+    drag.FormMouseMove(windows, windows);
+    EXPECT_THAT(windows.Take(), ElementsAre("frame to 200,250", "frame to 201,245"));
+    EXPECT_EQ(windows.main, (ScreenPoint{100, 200}));  // the hidden clock window stays put
+
+    drag.FormMouseUp(windows, windows);
+    EXPECT_THAT(windows.Take(), ElementsAre("release capture", "main to 201,245", "main alpha off", "show main",
+                                            "raise main", "frame 255"));
+    EXPECT_FALSE(dragging);
+    EXPECT_FALSE(busy.Held());
+    EXPECT_EQ(windowLeft, 201);
+    EXPECT_EQ(windowTop, 245);
+
+    drag.FormMouseMove(windows, windows);
+    EXPECT_TRUE(windows.Take().empty());
+}
+
+TEST_F(DragTest, FrameKeepsTheOffsetItHadAtThePressWhateverThePointerDidMeanwhile) {
+    windows.pointer = {900, 900};  // wherever the pointer went while the press waited
+    press();                       // at (40, 50) of the clock window at (100, 200)
+    windows.Take();
+    windows.pointer = {150, 260};
+    drag.FormMouseMove(windows, windows);
+    EXPECT_THAT(windows.Take(), ElementsAre("frame to 110,210"));
+    drag.FormMouseUp(windows, windows);
+
+    // A press on the frame window counts from the frame window's place.
+    windows.frame = {500, 600};
+    press(MouseButton::Left, MouseSender::PF);
+    windows.Take();
+    windows.pointer = {550, 660};
+    drag.FormMouseMove(windows, windows);
+    EXPECT_THAT(windows.Take(), ElementsAre("frame to 510,610"));
+}
+
+TEST_F(DragTest, PressInsideTheTicksRunIsIgnored) {
+    busy.holder = BusyHolder::Tick;
+    press();
+    EXPECT_THAT(windows.Take(), ElementsAre("wait 10"));
+    EXPECT_FALSE(dragging);
+    EXPECT_EQ(busy.holder, BusyHolder::Tick);
+}
+
+TEST_F(DragTest, PressWaitsForAnotherDragOrTrayPressToFinish) {
+    for (BusyHolder holder : {BusyHolder::Drag, BusyHolder::TrayPress}) {
+        busy.holder = holder;
+        int waits = 0;
+        windows.duringWait = [&] {
+            if (++waits == 3) busy.Clear();
+        };
+        press();
+        EXPECT_EQ(waits, 3);
+        EXPECT_TRUE(dragging);
+        EXPECT_EQ(busy.holder, BusyHolder::Drag);
+        drag.FormMouseUp(windows, windows);
+        windows.Take();
+    }
+}
+
+TEST_F(DragTest, LostCaptureRunsTheReleaseStepsOnce) {
+    press();
+    windows.Take();
+    drag.CaptureLost(windows, windows);
+    EXPECT_FALSE(dragging);
+    EXPECT_FALSE(busy.Held());
+    EXPECT_EQ(windows.Take().size(), 6u);
+    drag.CaptureLost(windows, windows);
+    EXPECT_TRUE(windows.Take().empty());
+}
+
+TEST_F(DragTest, ReleaseThatCameWhileThePressWaitedEndsTheDragAtOnce) {
+    windows.buttonDown = false;
+    press();
+    EXPECT_FALSE(dragging);
+    EXPECT_FALSE(busy.Held());
+    const auto calls = windows.Take();
+    EXPECT_EQ(calls.back(), "frame 255");
+}
+
+TEST_F(DragTest, StrayReleaseRunsTheStepsButLeavesTheTicksMark) {
+    busy.holder = BusyHolder::Tick;
+    windows.frame = {7, 8};
+    drag.FormMouseUp(windows, windows);
+    EXPECT_THAT(windows.Take(), ElementsAre("main to 7,8", "main alpha off", "show main", "raise main", "frame 255"));
+    EXPECT_EQ(windowLeft, 7);
+    EXPECT_EQ(busy.holder, BusyHolder::Tick);
+}
+
+TEST_F(DragTest, RightPressOpensTheMenuAtThePointerRaisingOnlyOffTheClockFace) {
+    busy.holder = BusyHolder::Tick;  // not consulted
+    press(MouseButton::Right, MouseSender::ClockImage);
+    EXPECT_THAT(windows.Take(), ElementsAre("menu at 140,250"));
+    for (MouseSender sender : {MouseSender::PF, MouseSender::Form1}) {
+        press(MouseButton::Right, sender);
+        EXPECT_THAT(windows.Take(), ElementsAre("raise frame", "raise main", "menu at 140,250"));
+    }
+    windows.pageOrAlarm = true;
+    press(MouseButton::Right, MouseSender::ClockImage);
+    EXPECT_THAT(windows.Take(), ElementsAre("raise frame", "raise main", "menu at 140,250"));
+    EXPECT_FALSE(dragging);
+}
+
+struct RouteCase {
+    int x;
+    int y;
+    RoutedPress routed;
+};
+
+class MouseRouting : public testing::TestWithParam<RouteCase> {};
+
+TEST_P(MouseRouting, ClockImagePassesPressesOnInTheClockWindowsCoordinates) {
+    const RouteCase& c = GetParam();
+    EXPECT_EQ(RouteClockWindowPress(c.x, c.y), c.routed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, MouseRouting,
+    testing::Values(RouteCase{22, 19, {MouseSender::ClockImage, 22, 19}},
+                    RouteCase{307, 467, {MouseSender::ClockImage, 307, 467}},
+                    RouteCase{21, 100, {MouseSender::Form1, 21, 100}},
+                    RouteCase{100, 18, {MouseSender::Form1, 100, 18}},
+                    RouteCase{308, 100, {MouseSender::Form1, 308, 100}},
+                    RouteCase{100, 468, {MouseSender::Form1, 100, 468}}));
+
+TEST(MouseRouting, ClockImageAddsItsOffsetAndTheFrameWindowPassesItsPointUnchanged) {
+    EXPECT_EQ(FromClockImage(0, 0), (RoutedPress{MouseSender::ClockImage, 22, 19}));
+    EXPECT_EQ(FromClockImage(285, 448), (RoutedPress{MouseSender::ClockImage, 307, 467}));
+    EXPECT_EQ(RouteFramePress(5, 6), (RoutedPress{MouseSender::PF, 5, 6}));
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "window/fades.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "recording_windows.h"
+
+namespace {
+
+using testing::ElementsAreArray;
+
+std::vector<int> fadeInAlphas() {
+    std::vector<int> alphas;
+    for (int step = 1; step <= FadeInSteps; ++step) alphas.push_back(FadeInAlpha(step));
+    return alphas;
+}
+
+std::vector<int> fadeOutAlphas() {
+    std::vector<int> alphas;
+    for (int step = 1; step <= FadeOutSteps; ++step) alphas.push_back(FadeOutAlpha(step));
+    return alphas;
+}
+
+TEST(FadeSchedules, RiseAndFallInTheListedSteps) {
+    EXPECT_THAT(fadeInAlphas(), ElementsAreArray({13, 26, 38, 51, 64, 76, 89, 102, 115, 128, 140, 153, 166,
+                                                  178, 191, 204, 217, 230, 242, 255}));
+    EXPECT_THAT(fadeOutAlphas(),
+                ElementsAreArray({249, 242, 236, 229, 223, 217, 210, 204, 198, 191, 185, 179, 172, 166,
+                                  159, 153, 147, 140, 134, 127, 121, 115, 108, 102, 96,  89,  83,  77,
+                                  70,  64,  57,  51,  45,  38,  32,  25,  19,  13,  6,   0}));
+}
+
+std::vector<std::string> expectedFadeIn(unsigned sleep) {
+    std::vector<std::string> calls = {"main alpha 0", "show frame", "show main inactive", "dispatch", "compose",
+                                      "composite 0",  "hide main",  "main alpha off", "dispatch"};
+    for (int alpha : fadeInAlphas()) {
+        calls.push_back("composite " + std::to_string(alpha));
+        calls.push_back("sleep " + std::to_string(sleep));
+    }
+    calls.insert(calls.end(), {"show main", "frame 255"});
+    return calls;
+}
+
+std::vector<std::string> expectedFadeOut(unsigned sleep) {
+    std::vector<std::string> calls = {"raise main", "compose", "composite 255", "hide main"};
+    for (int alpha : fadeOutAlphas()) {
+        calls.push_back("composite " + std::to_string(alpha));
+        calls.push_back("sleep " + std::to_string(sleep));
+    }
+    calls.push_back("frame 0");
+    return calls;
+}
+
+struct FadeCase {
+    int duration;
+    unsigned fadeInSleep;
+    unsigned fadeOutSleep;
+};
+
+class FadeDurations : public testing::TestWithParam<FadeCase> {};
+
+TEST_P(FadeDurations, HandTheFrameWindowEachStepWithTheWholeNumberSleep) {
+    const FadeCase& c = GetParam();
+    RecordingWindows windows;
+    FadeInClock(windows, c.duration);
+    EXPECT_EQ(windows.Take(), expectedFadeIn(c.fadeInSleep));
+    FadeOutClock(windows, c.duration);
+    EXPECT_EQ(windows.Take(), expectedFadeOut(c.fadeOutSleep));
+}
+
+INSTANTIATE_TEST_SUITE_P(Durations, FadeDurations,
+                         testing::Values(FadeCase{200, 10, 5}, FadeCase{39, 1, 0}, FadeCase{19, 0, 0},
+                                         FadeCase{0, 0, 0}, FadeCase{1000, 50, 25}));
+
+}  // namespace

@@ -1,0 +1,65 @@
+// A ClockWindows and DragInput that write down what is asked of them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "window/clock_windows.h"
+#include "window/drag.h"
+
+class RecordingWindows : public ClockWindows, public DragInput {
+public:
+    Bitmap32 ComposeClockImage() override {
+        log("compose");
+        return Bitmap32(2, 2, Rgba(1, 2, 3));
+    }
+    void ShowInFrame(const Bitmap32& image, uint8_t alpha) override {
+        log((image.Width() == 2 ? "composite " : "picture? ") + std::to_string(alpha));
+    }
+    void ShowFrameBitmap(uint8_t alpha) override { log("frame " + std::to_string(alpha)); }
+    void SetMainAlpha(bool on, uint8_t value) override {
+        log(on ? "main alpha " + std::to_string(value) : "main alpha off");
+    }
+    void ShowMain(bool activate) override { log(activate ? "show main" : "show main inactive"); }
+    void HideMain() override { log("hide main"); }
+    void BringMainToFront() override { log("raise main"); }
+    void ShowFrame() override { log("show frame"); }
+    void BringFrameToFront() override { log("raise frame"); }
+    ScreenPoint MainPlace() override { return main; }
+    ScreenPoint FramePlace() override { return frame; }
+    void MoveMain(ScreenPoint p) override {
+        main = p;
+        log("main to " + std::to_string(p.x) + "," + std::to_string(p.y));
+    }
+    void MoveFrame(ScreenPoint p) override {
+        frame = p;
+        log("frame to " + std::to_string(p.x) + "," + std::to_string(p.y));
+    }
+    void DispatchPending() override { log("dispatch"); }
+    void Sleep(unsigned ms) override { log("sleep " + std::to_string(ms)); }
+
+    void PumpWait(int ms) override {
+        log("wait " + std::to_string(ms));
+        if (duringWait) duringWait();
+    }
+    ScreenPoint Pointer() override { return pointer; }
+    void CaptureMouse() override { log("capture"); }
+    void ReleaseMouse() override { log("release capture"); }
+    bool ButtonDown(MouseButton) override { return buttonDown; }
+    bool PageOrAlarmVisible() override { return pageOrAlarm; }
+    void OpenMenuAt(ScreenPoint p) override { log("menu at " + std::to_string(p.x) + "," + std::to_string(p.y)); }
+
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+
+    std::vector<std::string> calls;
+    ScreenPoint main{100, 200};
+    ScreenPoint frame{100, 200};
+    ScreenPoint pointer{150, 260};
+    bool buttonDown = true;
+    bool pageOrAlarm = false;
+    std::function<void()> duringWait;
+
+private:
+    void log(std::string s) { calls.push_back(std::move(s)); }
+};

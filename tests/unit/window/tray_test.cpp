@@ -1,0 +1,69 @@
+#include "window/tray.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(TrayHint, EnabledAlarmShowsItsTime) {
+    RecurrentAlarm alarm;
+    alarm.Enabled = 1;
+    alarm.Hour = 7;
+    alarm.Minute = 30;
+    EXPECT_EQ(TrayHintText(alarm, 14, 5), "Orlimo\r\nTime    14 : 05\r\nAlarm  07 : 30");
+    alarm.Enabled = 255;
+    EXPECT_EQ(TrayHintText(alarm, 0, 0), "Orlimo\r\nTime    00 : 00\r\nAlarm  07 : 30");
+}
+
+TEST(TrayHint, DisabledAlarmSaysSo) {
+    RecurrentAlarm alarm;
+    alarm.Hour = 7;
+    alarm.Minute = 30;
+    EXPECT_EQ(TrayHintText(alarm, 9, 3), "Orlimo\r\nTime  09 : 03\r\nAlarm disabled");
+    EXPECT_EQ(TrayHintText(alarm, 23, 59), "Orlimo\r\nTime  23 : 59\r\nAlarm disabled");
+}
+
+class RecordingTrayHost : public TrayPressHost {
+public:
+    explicit RecordingTrayHost(BusyMark& busy) : busy_(busy) {}
+    void PumpWait(int ms) override {
+        calls.push_back("wait " + std::to_string(ms));
+        if (++waits == clearAfter) busy_.Clear();
+    }
+    void RestoreMainWindow() override {
+        calls.push_back(busy_.holder == BusyHolder::TrayPress ? "restore under the mark" : "restore");
+    }
+    std::vector<std::string> calls;
+    int waits = 0;
+    int clearAfter = -1;
+
+private:
+    BusyMark& busy_;
+};
+
+TEST(RestoreFromTray, WaitsOnceThenRestoresUnderTheMark) {
+    BusyMark busy;
+    RecordingTrayHost host(busy);
+    EXPECT_TRUE(RestoreFromTray(busy, host));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"wait 10", "restore under the mark"}));
+    EXPECT_FALSE(busy.Held());
+}
+
+TEST(RestoreFromTray, WaitsForADragAndIgnoresAPressInsideTheTick) {
+    BusyMark busy;
+    busy.holder = BusyHolder::Drag;
+    RecordingTrayHost host(busy);
+    host.clearAfter = 4;
+    EXPECT_TRUE(RestoreFromTray(busy, host));
+    EXPECT_EQ(host.waits, 4);
+    EXPECT_EQ(host.calls.back(), "restore under the mark");
+
+    busy.holder = BusyHolder::Tick;
+    RecordingTrayHost inTick(busy);
+    EXPECT_FALSE(RestoreFromTray(busy, inTick));
+    EXPECT_EQ(inTick.calls, std::vector<std::string>{"wait 10"});
+    EXPECT_EQ(busy.holder, BusyHolder::Tick);
+}
+
+}  // namespace
