@@ -17,7 +17,8 @@ def pcm(name):
 
 class ChimesTest(h.ProgramTest):
     def test_full_hour_plays_click_beep_and_spoken_hour(self):
-        self.start(faketime="@2026-12-14 12:59:58")
+        # Far enough before the hour that the first tick's click comes first.
+        self.start(faketime="@2026-12-14 12:59:55")
         expected = [pcm("click"), pcm("beep"), pcm("a13")]
         h.wait_for(lambda: len(h.captured_sounds()) >= 3, timeout=30, what="three sounds")
         h.wait_for(lambda: [p.read_bytes() for p in h.captured_sounds()[:3]] == expected,
