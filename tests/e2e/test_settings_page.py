@@ -80,10 +80,7 @@ class SettingsPageTest(h.ProgramTest):
         """A right click on the clock, then the menu's "Settings page", its first item."""
         xdotool("mousemove", clock["left"] + at[0], clock["top"] + at[1])
         xdotool("click", 3)
-        try:
-            menu = h.wait_win_window("#32768", visible=True, timeout=8)
-        except AssertionError:
-            self.skipTest("no popup menu on the clock in this build")
+        menu = h.wait_win_window("#32768", visible=True)
         xdotool("mousemove", menu["left"] + 40, menu["top"] + 12)
         xdotool("click", 1)
         return h.wait_win_window("TForm2", "Settings", visible=True)
@@ -117,9 +114,7 @@ class SettingsPageTest(h.ProgramTest):
         left, top, width, height = HIBERNATE_6
         xdotool("mousemove", page["left"] + left + width // 2, page["top"] + top + height // 2)
         xdotool("mousemove_relative", 1, 1)
-        h.wait_for(lambda: any(w["cls"] == "tooltips_class32" and w["visible"] and
-                               w["owner"] == page["handle"] for w in h.win_windows()),
-                   what="the button's hint")
+        h.wait_for(lambda: h.probe("tooltips") == [["Hibernate"]], what="the button's hint")
 
         click(page, RECURRENT_ENABLED)             # on
         click(page, HOUR_BEEPS, button=3)          # a right click switches too: off
