@@ -99,9 +99,10 @@ void TForm2::createHints() {
 void TForm2::Attach(SettingsPageHost& host) {
     host_ = &host;
     page_ = std::make_unique<SettingsPage>(host, static_cast<SettingsPageView&>(*this));
-    // Bold "MS Sans Serif" of 1056 / pixels-per-inch points: about 15 pixels high at any setting.
+    // Bold "MS Sans Serif" of 1056 / pixels-per-inch points, halves to the even
+    // neighbour like the panel font: about 15 pixels high at any setting.
     const int pixelsPerInch = host.PixelsPerInch() > 0 ? host.PixelsPerInch() : 96;
-    const int points = static_cast<int>(std::lround(1056.0 / pixelsPerInch));
+    const int points = static_cast<int>(std::nearbyint(1056.0 / pixelsPerInch));
     if (editFont_) DeleteObject(editFont_);
     editFont_ = CreateFontW(-MulDiv(points, pixelsPerInch, 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
