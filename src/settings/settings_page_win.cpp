@@ -57,17 +57,17 @@ void TForm2::FormCreate() {
 
 void TForm2::createEdits() {
     for (int i = 0; i < PageEditCount; ++i) {
-        const EditControl& spec = EditAt(static_cast<PageEdit>(i));
+        const EditControl& edit = EditAt(static_cast<PageEdit>(i));
         DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
-        if (spec.tabStop) style |= WS_TABSTOP;
-        if (spec.readOnly) style |= ES_READONLY;
-        HWND box = CreateWindowExW(0, L"EDIT", spec.id == PageEdit::Edit2 ? L"0" : L"", style, spec.place.left,
-                                   spec.place.top, spec.place.width, spec.place.height, Handle(),
+        if (edit.tabStop) style |= WS_TABSTOP;
+        if (edit.readOnly) style |= ES_READONLY;
+        HWND box = CreateWindowExW(0, L"EDIT", edit.id == PageEdit::Edit2 ? L"0" : L"", style, edit.place.left,
+                                   edit.place.top, edit.place.width, edit.place.height, Handle(),
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstEditId + i)),
                                    GetModuleHandleW(nullptr), nullptr);
         edits_[i] = box;
         if (!box) continue;
-        if (spec.maxLength) SendMessageW(box, EM_LIMITTEXT, spec.maxLength, 0);
+        if (edit.maxLength) SendMessageW(box, EM_LIMITTEXT, edit.maxLength, 0);
         SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         editProcs_[i] = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm2::editProc)));
