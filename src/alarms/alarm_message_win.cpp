@@ -4,6 +4,7 @@
 
 #include "assets/embedded_assets.h"
 #include "gfx/png_decode.h"
+#include "platform/dib_win.h"
 #include "platform/wide_text_win.h"
 
 namespace {
@@ -19,13 +20,7 @@ constexpr UINT Timer1Interval = 100;
 HBITMAP loadPicture() {
     const auto decoded = DecodePng(FindAsset("message/alarm.png"));
     if (!decoded || decoded->Empty()) return nullptr;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = decoded->Width();
-    info.bmiHeader.biHeight = -decoded->Height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDownBitmapInfo(decoded->Width(), decoded->Height());
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!bitmap) return nullptr;

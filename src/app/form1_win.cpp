@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "app/clock_image_win.h"
+#include "platform/dib_win.h"
 #include "platform/program_path_win.h"
 #include "platform/message_pump_win.h"
 #include "platform/wide_text_win.h"
@@ -98,7 +99,7 @@ void TForm1::Paint(HDC dc, const RECT& client) {
     HBRUSH key = CreateSolidBrush(ColorKey);
     FillRect(dc, &client, key);
     DeleteObject(key);
-    if (scene_) PaintClockImage(dc, scene_->ClockImage().Output(), ClockImageLeft, ClockImageTop);
+    if (scene_) PaintBitmap(dc, scene_->ClockImage().Output(), ClockImageLeft, ClockImageTop);
 }
 
 void TForm1::CreateClockImage() {

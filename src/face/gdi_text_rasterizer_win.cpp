@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/dib_win.h"
 #include "platform/wide_text_win.h"
 
 namespace {
@@ -54,13 +55,7 @@ GreyMask GdiTextRasterizer::Render(std::string_view utf8, const FontSpec& font) 
     mask.top = 0;
     if (mask.width <= 0 || mask.height <= 0) return {};
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = mask.width;
-    info.bmiHeader.biHeight = -mask.height;  // rows top first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDownBitmapInfo(mask.width, mask.height);
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(context.Dc(), &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!bitmap) return {};

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/dib_win.h"
 #include "platform/wide_text_win.h"
 
 namespace {
@@ -345,13 +346,5 @@ void TForm2::Paint(HDC dc, const RECT& client) {
         ComposePage(canvas_, *pictures_, look_);
         canvasStale_ = false;
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = canvas_.Width();
-    info.bmiHeader.biHeight = -canvas_.Height();  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(dc, 0, 0, canvas_.Width(), canvas_.Height(), 0, 0, 0, canvas_.Height(), canvas_.Bytes(),
-                      &info, DIB_RGB_COLORS);
+    PaintBitmap(dc, canvas_, 0, 0);
 }

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "platform/dib_win.h"
 #include "window/application_window_win.h"
 
 bool FrameWindow::Create(const RECT& bounds, bool topmost) {
@@ -51,13 +52,7 @@ void UpdateFrameWindow(HWND window, const Bitmap32& picture, uint8_t alpha) {
     if (!window || picture.Empty()) return;
     SetWindowLongW(window, GWL_EXSTYLE, GetWindowLongW(window, GWL_EXSTYLE) | WS_EX_LAYERED);
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = picture.Width();
-    info.bmiHeader.biHeight = -picture.Height();  // rows top first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDownBitmapInfo(picture.Width(), picture.Height());
     void* bits = nullptr;
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);

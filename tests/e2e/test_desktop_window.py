@@ -146,7 +146,8 @@ class FrameAndDragTest(DesktopWindowTest):
         h.wait_for(lambda: any(w["cls"] == "OrlimoProbeBackdrop" and w["visible"]
                                for w in h.win_windows()), 20, "the backdrop")
         h.write_settings_file(h.settings_with(place=(left, top)))
-        self.start_clock()
+        # A still clock at 10:08:30, so no hand lies over the dial point checked below.
+        self.start_clock(faketime="2026-12-19 10:08:30")
         main, frame = self.wait_resting(at=(left, top))
         self.assertEqual((main["width"], main["height"]), FRAME)
         self.assertEqual((frame["width"], frame["height"]), FRAME)
