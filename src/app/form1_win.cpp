@@ -29,11 +29,7 @@ void TForm1::Attach(TForm2* settingsPage, TForm3* alarmWindow) {
 }
 
 void TForm1::Exit1Click() {
-    RECT bounds;
-    GetWindowRect(Handle(), &bounds);
-    settings_.WindowLeft = bounds.left;
-    settings_.WindowTop = bounds.top;
-    p016();
+    SavePlaceAndSettings();
     Timer1.SetEnabled(false);
     ::PumpWait(120);
     if (Visible() && PF) FadeOutClock(*this, 200);
@@ -42,9 +38,9 @@ void TForm1::Exit1Click() {
     TerminateApplication();
 }
 
-// Windows ends the session (log-off, shut-down, the alarm's own power-off)
-// without a close request: keep the place and the settings all the same.
-void TForm1::SaveOnSessionEnd() {
+// Also when Windows ends the session (log-off, shut-down, the alarm's own
+// power-off) without a close request.
+void TForm1::SavePlaceAndSettings() {
     RECT bounds;
     GetWindowRect(Handle(), &bounds);
     settings_.WindowLeft = bounds.left;
@@ -81,7 +77,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_ENDSESSION:
-        if (wParam) SaveOnSessionEnd();
+        if (wParam) SavePlaceAndSettings();
         return 0;
     case WM_TIMER:
         if (wParam == Timer1.Id()) OnTimer();

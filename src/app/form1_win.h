@@ -67,7 +67,7 @@ private:
     void FormCreate();
     void EndQuietly();
     void CreateClockImage();
-    void SaveOnSessionEnd();
+    void SavePlaceAndSettings();
     void OnTimer();
 
     // SettingsLoadEffects
