@@ -190,12 +190,13 @@ void Layer::Place() {
         for (size_t y = 0; y < solidRuns.size(); ++y) cover.rows[y] = {left + solidRuns[y].left, left + solidRuns[y].right};
         return;
     }
-    mapping = RotationMapping(pivot, position, angle);
-    reach = RotatedBounds(pivot, position, angle, ink);
+    const Rotation turn(pivot, position, angle);
+    mapping = turn.Mapping();
+    reach = turn.Bounds(ink);
     footprint.top = reach.top;
     footprint.rows.assign(static_cast<size_t>(std::max(reach.Height(), 0)), RowSpan{});
     for (const IntRect& box : inkBoxes) {
-        const IntRect rows = Intersect(RotatedBounds(pivot, position, angle, box), reach);
+        const IntRect rows = Intersect(turn.Bounds(box), reach);
         addRotatedBox(footprint, mapping, box, reach.left, reach.right, rows.top, rows.bottom);
     }
     cover = {};

@@ -35,14 +35,7 @@ void drawPositioned(Bitmap32& target, const Layer& layer, int y, RowSpan span) {
         drawPositioned(target, layer, y, {solid.right, area.right});
         return;
     }
-    for (int i = 0; i < count; ++i) {
-        const Color32 p = src[i];
-        if (p.a == 0) continue;
-        if (p.a == 255 && master == 255)
-            dst[i] = p;
-        else
-            BlendOver(dst[i], p, master);
-    }
+    BlendRun(dst, src, count, master);
 }
 
 // A run of a rotating layer (within `reachable`, its footprint on the row,
@@ -182,6 +175,8 @@ void LayeredImage::replace(Slot& s) {
 
 void LayeredImage::SetAngle(int index, float degrees) {
     Slot& s = slot(index);
+    // The tick sets every hand each time; most have not moved.
+    if (s.layer.angle == degrees) return;
     s.layer.angle = degrees;
     replace(s);
 }
@@ -318,7 +313,8 @@ void LayeredImage::Changed() {
     for (int i = 0; i < LayerCount(); ++i) {
         Slot& s = layers_[static_cast<size_t>(i)];
         if (!s.changed && !invalidAll_) continue;
-        Footprint now = s.layer.visible ? s.layer.footprint : Footprint{};
+        static const Footprint nowhere;
+        const Footprint& now = s.layer.visible ? s.layer.footprint : nowhere;
         if (!invalidAll_) {
             // What it covered before and what it covers now.
             DirtyRows& into = i < cached ? belowDirty_ : dirty_;
@@ -329,7 +325,9 @@ void LayeredImage::Changed() {
                 dirty_.Add(now);
             }
         }
-        s.painted = std::move(now);
+        // Copied into the kept rows: no allocation once they are big enough.
+        s.painted.top = now.top;
+        s.painted.rows.assign(now.rows.begin(), now.rows.end());
         s.changed = false;
     }
     invalidAll_ = false;

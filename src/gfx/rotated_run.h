@@ -1,7 +1,8 @@
-// The inner loop of the compositor: runs of pixels of rows sampled from a
-// rotating layer and laid over the rows. A plain and an SSE2 version both
-// compute the integers of Bilinear and BlendOver; the faster one available
-// is used, and tests may pick each in turn.
+// The inner loops of the compositor: runs of pixels of rows sampled from a
+// rotating layer, or taken one to one from a positioned one, and laid over
+// the rows. A plain, an SSE2 and an SSSE3
+// version all compute the integers of Bilinear and BlendOver; the fastest
+// one the processor has is used, and tests may pick each in turn.
 #pragma once
 
 #include <cstddef>
@@ -11,10 +12,11 @@
 #include "gfx/bitmap32.h"
 #include "gfx/layer.h"
 
-enum class RunKernel { Plain, Sse2 };
+enum class RunKernel { Plain, Sse2, Ssse3 };
 
 // The kernels this processor can run, plainest first.
 std::vector<RunKernel> AvailableRunKernels();
+const char* RunKernelName(RunKernel kernel);
 // Chooses the kernel for every later run; the fastest available at start.
 void UseRunKernel(RunKernel kernel);
 RunKernel CurrentRunKernel();
@@ -32,3 +34,6 @@ struct RowRun {
 // alpha plane: the same pixels at a quarter of the work) at the layer's
 // mapping; every tap must lie inside the padded bitmap.
 void DrawRotatedRuns(Bitmap32& target, const Layer& layer, const RowRun* runs, size_t count);
+
+// Lays `count` premultiplied pixels at a master alpha over an opaque row.
+void BlendRun(Color32* row, const Color32* premultiplied, int count, uint32_t master);

@@ -7,15 +7,7 @@
 
 namespace {
 
-struct SinCos {
-    double s;
-    double c;
-};
-
-SinCos sinCos(float angleDegrees) {
-    const double radians = static_cast<double>(angleDegrees) * std::numbers::pi / 180.0;
-    return {std::sin(radians), std::cos(radians)};
-}
+double radians(float degrees) { return static_cast<double>(degrees) * std::numbers::pi / 180.0; }
 
 // Clamped so that adding a row and a column step can never overflow.
 int32_t fixed(double value) {
@@ -25,16 +17,20 @@ int32_t fixed(double value) {
 
 }  // namespace
 
-SampleMapping RotationMapping(PointF pivot, PointF position, float angleDegrees) {
-    const auto [s, c] = sinCos(angleDegrees);
+Rotation::Rotation(PointF pivot, PointF position, float angleDegrees)
+    : pivot_(pivot), position_(position), sine_(std::sin(radians(angleDegrees))),
+      cosine_(std::cos(radians(angleDegrees))) {}
+
+SampleMapping Rotation::Mapping() const {
+    const double s = sine_, c = cosine_;
     // Inverse of the forward mapping: du = c dx - s dy, dv = s dx + c dy, with
     // dx, dy measured from the position to the pixel centre; the bitmap's
     // index space is its continuous space shifted by half a pixel.
-    const double px = 0.5 - position.x;
-    const double py = 0.5 - position.y;
+    const double px = 0.5 - position_.x;
+    const double py = 0.5 - position_.y;
     SampleMapping m;
-    m.u0 = fixed(pivot.x - 0.5 + c * px - s * py);
-    m.v0 = fixed(pivot.y - 0.5 + s * px + c * py);
+    m.u0 = fixed(pivot_.x - 0.5 + c * px - s * py);
+    m.v0 = fixed(pivot_.y - 0.5 + s * px + c * py);
     m.dudx = fixed(c);
     m.dudy = fixed(-s);
     m.dvdx = fixed(s);
@@ -42,28 +38,26 @@ SampleMapping RotationMapping(PointF pivot, PointF position, float angleDegrees)
     return m;
 }
 
-PointF MapToImage(PointF pivot, PointF position, float angleDegrees, double u, double v) {
-    const auto [s, c] = sinCos(angleDegrees);
-    const double du = u - pivot.x;
-    const double dv = v - pivot.y;
-    return {static_cast<float>(position.x + du * c + dv * s),
-            static_cast<float>(position.y - du * s + dv * c)};
+PointF Rotation::ToImage(double u, double v) const {
+    const double du = u - pivot_.x;
+    const double dv = v - pivot_.y;
+    return {static_cast<float>(position_.x + du * cosine_ + dv * sine_),
+            static_cast<float>(position_.y - du * sine_ + dv * cosine_)};
 }
 
-IntRect RotatedBounds(PointF pivot, PointF position, float angleDegrees, const IntRect& source) {
+IntRect Rotation::Bounds(const IntRect& source) const {
     if (source.Empty()) return {};
     // A sample reaches half a pixel beyond the pixels; one more pixel of
     // margin covers every rounding of the fixed-point mapping.
     const double l = source.left - 1.5, t = source.top - 1.5, r = source.right + 1.5, b = source.bottom + 1.5;
     const double corners[4][2] = {{l, t}, {r, t}, {l, b}, {r, b}};
-    const auto [s, c] = sinCos(angleDegrees);
     double minX = std::numeric_limits<double>::max(), minY = minX;
     double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
     for (const auto& corner : corners) {
-        const double du = corner[0] - pivot.x;
-        const double dv = corner[1] - pivot.y;
-        const double x = position.x + du * c + dv * s;
-        const double y = position.y - du * s + dv * c;
+        const double du = corner[0] - pivot_.x;
+        const double dv = corner[1] - pivot_.y;
+        const double x = position_.x + du * cosine_ + dv * sine_;
+        const double y = position_.y - du * sine_ + dv * cosine_;
         minX = std::min(minX, x);
         maxX = std::max(maxX, x);
         minY = std::min(minY, y);

@@ -37,11 +37,22 @@ struct SampleMapping {
     bool operator==(const SampleMapping&) const = default;
 };
 
-SampleMapping RotationMapping(PointF pivot, PointF position, float angleDegrees);
+// A bitmap turned by an angle about its pivot and put down at a position,
+// with the angle's sine and cosine worked out once for all that follows.
+class Rotation {
+public:
+    Rotation(PointF pivot, PointF position, float angleDegrees);
 
-// Forward mapping of a bitmap point to image coordinates, in double precision.
-PointF MapToImage(PointF pivot, PointF position, float angleDegrees, double u, double v);
+    SampleMapping Mapping() const;
+    // Forward mapping of a bitmap point to image coordinates.
+    PointF ToImage(double u, double v) const;
+    // Every image pixel whose sample can touch the pixels `source` of the
+    // bitmap.
+    IntRect Bounds(const IntRect& source) const;
 
-// Every image pixel whose sample can touch the pixels `source` of a bitmap
-// under the mapping.
-IntRect RotatedBounds(PointF pivot, PointF position, float angleDegrees, const IntRect& source);
+private:
+    PointF pivot_;
+    PointF position_;
+    double sine_;
+    double cosine_;
+};

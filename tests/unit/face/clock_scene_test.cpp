@@ -223,8 +223,8 @@ TEST(ClockScene, ShadowsFallDownAndRightAtEveryAngle) {
                 const Layer& shadow = scene.LayerAt(row.shadow);
                 const Layer& hand = scene.LayerAt(row.hand);
                 for (const PointF p : {PointF{0, 0}, PointF{5, 40}, hand.pivot}) {
-                    const PointF s = MapToImage(shadow.pivot, shadow.position, angle, p.x, p.y);
-                    const PointF h = MapToImage(hand.pivot, hand.position, angle, p.x, p.y);
+                    const PointF s = Rotation(shadow.pivot, shadow.position, angle).ToImage(p.x, p.y);
+                    const PointF h = Rotation(hand.pivot, hand.position, angle).ToImage(p.x, p.y);
                     EXPECT_NEAR(s.x - h.x, row.dx, 1e-3) << int(skin) << " " << row.shadow << " " << angle;
                     EXPECT_NEAR(s.y - h.y, row.dy, 1e-3) << int(skin) << " " << row.shadow << " " << angle;
                 }

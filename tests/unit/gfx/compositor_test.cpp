@@ -151,7 +151,7 @@ void withEachKernel(Body body) {
     const RunKernel before = CurrentRunKernel();
     for (RunKernel kernel : AvailableRunKernels()) {
         UseRunKernel(kernel);
-        SCOPED_TRACE(kernel == RunKernel::Plain ? "plain kernel" : "SSE2 kernel");
+        SCOPED_TRACE(std::string(RunKernelName(kernel)) + " kernel");
         body();
     }
     UseRunKernel(before);

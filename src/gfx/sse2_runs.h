@@ -1,0 +1,170 @@
+// SSE2 building blocks of the vector run kernels: fixed-point steps in
+// vector lanes, the walk over a run four pixels at a time, and the blends.
+// In an unnamed namespace: each kernel file compiles its own copy for its
+// own instruction set.
+#pragma once
+
+#include <emmintrin.h>
+
+#include <array>
+#include <cstdint>
+
+#include "gfx/bitmap32.h"
+#include "gfx/pixel_ops.h"
+#include "gfx/rotated_run.h"
+
+namespace {
+
+// Div255 on 16-bit lanes: ((x + 128) * 257) >> 16 is the same rounding.
+inline __m128i div255(__m128i x) {
+    return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
+}
+
+// Two premultiplied samples over two opaque pixels, all as 16-bit lanes,
+// with each sample's alpha spread over its lanes; the alpha lanes come out
+// 255 by themselves. A master alpha of 255 leaves the samples as they are
+// (Div255(s * 255) == s), so it skips that product.
+template <typename SpreadAlpha>
+inline __m128i blendTwo(__m128i samples, __m128i below, __m128i master, bool fullMaster, SpreadAlpha spreadAlpha) {
+    const __m128i source = fullMaster ? samples : div255(_mm_mullo_epi16(samples, master));
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), spreadAlpha(source));
+    return _mm_add_epi16(source, div255(_mm_mullo_epi16(below, keep)));
+}
+
+// The 7-bit fractions of four 16.16 coordinates.
+inline __m128i fourFractions(__m128i coordinates) {
+    return _mm_and_si128(_mm_srli_epi32(coordinates, 16 - WeightBits), _mm_set1_epi32(WeightOne - 1));
+}
+
+// The weight pairs (128 - f, f) of four fractions as 16-bit halves of each lane.
+inline __m128i weightPairs(__m128i fractions) {
+    return _mm_or_si128(_mm_sub_epi32(_mm_set1_epi32(WeightOne), fractions), _mm_slli_epi32(fractions, 16));
+}
+
+// The weight pairs (128 - f, f) of each 7-bit fraction f, four times over:
+// a kernel that has a pixel's fraction in a register loads its weights.
+struct alignas(16) WeightPairs {
+    int16_t pairs[8];
+};
+
+constexpr std::array<WeightPairs, WeightOne> makeWeightPairs() {
+    std::array<WeightPairs, WeightOne> table{};
+    for (uint32_t f = 0; f < WeightOne; ++f)
+        for (int k = 0; k < 4; ++k) {
+            table[f].pairs[2 * k] = static_cast<int16_t>(WeightOne - f);
+            table[f].pairs[2 * k + 1] = static_cast<int16_t>(f);
+        }
+    return table;
+}
+
+constexpr std::array<WeightPairs, WeightOne> weightPairsOf = makeWeightPairs();
+
+inline __m128i loadWeights(const WeightPairs& weights) {
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(weights.pairs));
+}
+
+// Four pixels' sample coordinates, in vector lanes and one by one: a
+// kernel uses whichever suits it, and the other is never computed.
+struct FourCoordinates {
+    __m128i us;
+    __m128i vs;
+    int32_t u[4];
+    int32_t v[4];
+};
+
+// Calls fourPixels(pixels, coordinates) on each group of four pixels of
+// every run of a layer; the steps along a row are set up once for all the
+// runs. A last group of one to three is worked on a copy, its missing lanes
+// repeating the last pixel's coordinates so every tap read stays where the
+// run's own taps lie; short runs are common, so a scalar tail would cost
+// more than this.
+template <typename FourPixels>
+void forEachFour(Bitmap32& target, const SampleMapping& m, const RowRun* runs, size_t count, FourPixels fourPixels) {
+    const int32_t du = m.dudx, dv = m.dvdx;
+    const __m128i laneU = _mm_set_epi32(3 * du, 2 * du, du, 0), laneV = _mm_set_epi32(3 * dv, 2 * dv, dv, 0);
+    const __m128i stepU = _mm_set1_epi32(4 * du), stepV = _mm_set1_epi32(4 * dv);
+    FourCoordinates c;
+    for (size_t k = 0; k < count; ++k) {
+        const RowRun& r = runs[k];
+        Color32* row = target.Row(r.y) + r.left;
+        const int length = r.right - r.left;
+        int32_t u = m.U(r.left, r.y), v = m.V(r.left, r.y);
+        c.us = _mm_add_epi32(_mm_set1_epi32(u), laneU);
+        c.vs = _mm_add_epi32(_mm_set1_epi32(v), laneV);
+        int i = 0;
+        for (; i + 3 < length; i += 4, u += 4 * du, v += 4 * dv) {
+            for (int lane = 0; lane < 4; ++lane) {
+                c.u[lane] = u + lane * du;
+                c.v[lane] = v + lane * dv;
+            }
+            fourPixels(reinterpret_cast<__m128i*>(row + i), c);
+            c.us = _mm_add_epi32(c.us, stepU);
+            c.vs = _mm_add_epi32(c.vs, stepV);
+        }
+        const int rest = length - i;
+        if (rest == 0) continue;
+        for (int lane = 0; lane < 4; ++lane) {
+            const int step = lane < rest ? lane : rest - 1;
+            c.u[lane] = u + step * du;
+            c.v[lane] = v + step * dv;
+        }
+        c.us = _mm_set_epi32(c.u[3], c.u[2], c.u[1], c.u[0]);
+        c.vs = _mm_set_epi32(c.v[3], c.v[2], c.v[1], c.v[0]);
+        alignas(16) Color32 copy[4] = {};
+        for (int j = 0; j < rest; ++j) copy[j] = row[i + j];
+        fourPixels(reinterpret_cast<__m128i*>(copy), c);
+        for (int j = 0; j < rest; ++j) row[i + j] = copy[j];
+    }
+}
+
+// Premultiplied pixels at a master alpha laid over an opaque row, four at a
+// time; a last one to three through zero-padded copies, as a zero pixel
+// leaves the row as it is.
+template <typename SpreadAlpha>
+void blendRun(Color32* row, const Color32* source, int count, uint32_t master, SpreadAlpha spreadAlpha) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i masters = _mm_set1_epi16(static_cast<int16_t>(master));
+    const bool fullMaster = master == 255;
+    const auto four = [&](__m128i* pixels, const __m128i* from) {
+        const __m128i s = _mm_loadu_si128(from), d = _mm_loadu_si128(pixels);
+        const __m128i low = blendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), masters, fullMaster, spreadAlpha);
+        const __m128i high = blendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), masters, fullMaster, spreadAlpha);
+        _mm_storeu_si128(pixels, _mm_packus_epi16(low, high));
+    };
+    int i = 0;
+    for (; i + 3 < count; i += 4)
+        four(reinterpret_cast<__m128i*>(row + i), reinterpret_cast<const __m128i*>(source + i));
+    const int rest = count - i;
+    if (rest == 0) return;
+    alignas(16) Color32 pixels[4] = {}, from[4] = {};
+    for (int j = 0; j < rest; ++j) {
+        pixels[j] = row[i + j];
+        from[j] = source[i + j];
+    }
+    four(reinterpret_cast<__m128i*>(pixels), reinterpret_cast<const __m128i*>(from));
+    for (int j = 0; j < rest; ++j) row[i + j] = pixels[j];
+}
+
+// Four opaque pixels darkened by four alphas: BlendOver with zero colour.
+inline __m128i darkenFour(__m128i pixels, __m128i alphas, __m128i master) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha16 = _mm_packs_epi32(alphas, alphas);
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), div255(_mm_mullo_epi16(alpha16, master)));
+    const __m128i keepPairs = _mm_unpacklo_epi16(keep, keep);
+    const __m128i keepLow = _mm_unpacklo_epi32(keepPairs, keepPairs);
+    const __m128i keepHigh = _mm_unpackhi_epi32(keepPairs, keepPairs);
+    const __m128i low = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), keepLow));
+    const __m128i high = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), keepHigh));
+    return _mm_or_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(static_cast<int>(0xff000000u)));
+}
+
+// The four pixels' alpha quads gathered into one vector; the offsets are
+// worked out in plain registers, which the vector units would wait for.
+inline __m128i gatherQuads(const uint32_t* origin, int stride, const FourCoordinates& c) {
+    const auto quad = [&](int k) {
+        return _mm_cvtsi32_si128(static_cast<int>(origin[(c.v[k] >> 16) * stride + (c.u[k] >> 16)]));
+    };
+    return _mm_unpacklo_epi64(_mm_unpacklo_epi32(quad(0), quad(1)), _mm_unpacklo_epi32(quad(2), quad(3)));
+}
+
+}  // namespace
