@@ -6,35 +6,39 @@
 
 namespace {
 
-// Where along a row start(y) + step * x stays within [low, high): bounds on
-// x that move linearly with y, in doubles.
-class ColumnBounds {
-public:
-    ColumnBounds(int32_t start, int32_t perRow, int32_t step, int32_t low, int32_t high)
-        : start_(start), perRow_(perRow), step_(step), low_(low), high_(high) {
-        if (step == 0) return;
-        const double inverse = 1.0 / step;
-        first0_ = (low - static_cast<double>(start)) * inverse;
-        last0_ = (high - static_cast<double>(start)) * inverse;
-        if (step < 0) std::swap(first0_, last0_);
-        perRowShift_ = -static_cast<double>(perRow) * inverse;
-    }
-
-    void Narrow(int y, double& first, double& last) const {
-        if (step_ == 0) {
-            // Constant along the row: all of it or none.
-            const int64_t value = start_ + static_cast<int64_t>(perRow_) * y;
-            if (value < low_ || value >= high_) last = first;
-            return;
-        }
-        first = std::max(first, first0_ + perRowShift_ * y);
-        last = std::min(last, last0_ + perRowShift_ * y);
-    }
-
-private:
-    int32_t start_, perRow_, step_, low_, high_;
-    double first0_ = 0, last0_ = 0, perRowShift_ = 0;
+// Along row y, the columns x at which start + perRow * y + step * x lies in
+// [low, high): a run from first to last, both moving by perRow from one row
+// to the next.
+struct ColumnRange {
+    double first;
+    double last;
+    double perRow;
 };
+
+// With a step of zero the value is the same along a row, so the range is a
+// whole row or nothing; as it moves linearly with y, the rows with all of
+// it are one run, to which [top, bottom) is narrowed.
+void narrowToRowsInside(int32_t start, int32_t perRow, int32_t step, int32_t low, int32_t high, int& top,
+                        int& bottom) {
+    if (step != 0) return;
+    const auto inside = [&](int y) {
+        const int64_t value = start + static_cast<int64_t>(perRow) * y;
+        return value >= low && value < high;
+    };
+    while (top < bottom && !inside(top)) ++top;
+    while (bottom > top && !inside(bottom - 1)) --bottom;
+}
+
+// The range at row `top`, in doubles.
+ColumnRange columnRangeFrom(int top, int32_t start, int32_t perRow, int32_t step, int32_t low, int32_t high) {
+    if (step == 0) return {-1e9, 1e9, 0};
+    const double inverse = 1.0 / step;
+    double first = (low - static_cast<double>(start)) * inverse;
+    double last = (high - static_cast<double>(start)) * inverse;
+    if (step < 0) std::swap(first, last);
+    const double shift = -static_cast<double>(perRow) * inverse;
+    return {first + shift * top, last + shift * top, shift};
+}
 
 // The smallest whole number not below a value.
 int ceilOf(double value) {
@@ -50,17 +54,20 @@ void addRotatedBox(Footprint& f, const SampleMapping& m, const IntRect& box, int
     // [box.left - 1, box.right - 1], and so for rows.
     const int32_t uLow = (box.left - 1) * FixedOne, uHigh = box.right * FixedOne;
     const int32_t vLow = (box.top - 1) * FixedOne, vHigh = box.bottom * FixedOne;
-    const ColumnBounds byU(m.u0, m.dudy, m.dudx, uLow, uHigh);
-    const ColumnBounds byV(m.v0, m.dvdy, m.dvdx, vLow, vHigh);
+    narrowToRowsInside(m.u0, m.dudy, m.dudx, uLow, uHigh, top, bottom);
+    narrowToRowsInside(m.v0, m.dvdy, m.dvdx, vLow, vHigh, top, bottom);
+    ColumnRange byU = columnRangeFrom(top, m.u0, m.dudy, m.dudx, uLow, uHigh);
+    ColumnRange byV = columnRangeFrom(top, m.v0, m.dvdy, m.dvdx, vLow, vHigh);
     // A bound that is not a whole column lies at least 1 / |step| from one,
-    // far more than the doubles' error; one that is whole marks a pixel whose
-    // sample sits exactly on a transparent tap. Rounding outwards by this
-    // much therefore keeps every pixel that touches the box.
+    // far more than the doubles' error, even after a thousand rows' steps;
+    // one that is whole marks a pixel whose sample sits exactly on a
+    // transparent tap. Rounding outwards by this much therefore keeps every
+    // pixel that touches the box.
     constexpr double doubt = 1e-7;
-    for (int y = top; y < bottom; ++y) {
-        double first = left, last = right;
-        byU.Narrow(y, first, last);
-        byV.Narrow(y, first, last);
+    for (int y = top; y < bottom; ++y, byU.first += byU.perRow, byU.last += byU.perRow, byV.first += byV.perRow,
+             byV.last += byV.perRow) {
+        const double first = std::max({static_cast<double>(left), byU.first, byV.first});
+        const double last = std::min({static_cast<double>(right), byU.last, byV.last});
         if (!(first < last)) continue;
         // u and v are linear along the row, so the pixels that touch the box
         // form one run. An extra pixel of doubt at either end does no harm:
