@@ -39,9 +39,10 @@ void colourRuns(Bitmap32& target, const Layer& layer, const RowRun* runs, size_t
         // Offsets and weights one pixel at a time, in plain registers: the
         // vector units have enough to do.
         const auto sample = [&](int k) {
-            const Color32* taps = origin + (c.v[k] >> 16) * stride + (c.u[k] >> 16);
-            return bilinear(taps, stride, loadWeights(weightPairsOf[Fraction(c.v[k])]),
-                            loadWeights(weightPairsOf[Fraction(c.u[k])]));
+            const int32_t u = c.U(k), v = c.V(k);
+            const Color32* taps = origin + (v >> 16) * stride + (u >> 16);
+            return bilinear(taps, stride, loadWeights(weightPairsOf[Fraction(v)]),
+                            loadWeights(weightPairsOf[Fraction(u)]));
         };
         const __m128i s0 = sample(0), s1 = sample(1), s2 = sample(2), s3 = sample(3);
         const __m128i below = _mm_loadu_si128(four);

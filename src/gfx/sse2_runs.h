@@ -64,12 +64,19 @@ inline __m128i loadWeights(const WeightPairs& weights) {
 }
 
 // Four pixels' sample coordinates, in vector lanes and one by one: a
-// kernel uses whichever suits it, and the other is never computed.
+// kernel uses whichever suits it. Lanes past `lanes` repeat the last pixel's
+// coordinates; for a whole group the plain ones fold to first + k * step.
 struct FourCoordinates {
     __m128i us;
     __m128i vs;
-    int32_t u[4];
-    int32_t v[4];
+    int32_t u0;
+    int32_t v0;
+    int32_t du;
+    int32_t dv;
+    int lanes;
+
+    int32_t U(int k) const { return u0 + (k < lanes ? k : lanes - 1) * du; }
+    int32_t V(int k) const { return v0 + (k < lanes ? k : lanes - 1) * dv; }
 };
 
 // Calls fourPixels(pixels, coordinates) on each group of four pixels of
@@ -83,7 +90,9 @@ void forEachFour(Bitmap32& target, const SampleMapping& m, const RowRun* runs, s
     const int32_t du = m.dudx, dv = m.dvdx;
     const __m128i laneU = _mm_set_epi32(3 * du, 2 * du, du, 0), laneV = _mm_set_epi32(3 * dv, 2 * dv, dv, 0);
     const __m128i stepU = _mm_set1_epi32(4 * du), stepV = _mm_set1_epi32(4 * dv);
-    FourCoordinates c;
+    FourCoordinates c{};
+    c.du = du;
+    c.dv = dv;
     for (size_t k = 0; k < count; ++k) {
         const RowRun& r = runs[k];
         Color32* row = target.Row(r.y) + r.left;
@@ -93,23 +102,20 @@ void forEachFour(Bitmap32& target, const SampleMapping& m, const RowRun* runs, s
         c.vs = _mm_add_epi32(_mm_set1_epi32(v), laneV);
         int i = 0;
         for (; i + 3 < length; i += 4, u += 4 * du, v += 4 * dv) {
-            for (int lane = 0; lane < 4; ++lane) {
-                c.u[lane] = u + lane * du;
-                c.v[lane] = v + lane * dv;
-            }
+            c.u0 = u;
+            c.v0 = v;
+            c.lanes = 4;
             fourPixels(reinterpret_cast<__m128i*>(row + i), c);
             c.us = _mm_add_epi32(c.us, stepU);
             c.vs = _mm_add_epi32(c.vs, stepV);
         }
         const int rest = length - i;
         if (rest == 0) continue;
-        for (int lane = 0; lane < 4; ++lane) {
-            const int step = lane < rest ? lane : rest - 1;
-            c.u[lane] = u + step * du;
-            c.v[lane] = v + step * dv;
-        }
-        c.us = _mm_set_epi32(c.u[3], c.u[2], c.u[1], c.u[0]);
-        c.vs = _mm_set_epi32(c.v[3], c.v[2], c.v[1], c.v[0]);
+        c.u0 = u;
+        c.v0 = v;
+        c.lanes = rest;
+        c.us = _mm_set_epi32(c.U(3), c.U(2), c.U(1), c.U(0));
+        c.vs = _mm_set_epi32(c.V(3), c.V(2), c.V(1), c.V(0));
         alignas(16) Color32 copy[4] = {};
         for (int j = 0; j < rest; ++j) copy[j] = row[i + j];
         fourPixels(reinterpret_cast<__m128i*>(copy), c);
@@ -162,7 +168,7 @@ inline __m128i darkenFour(__m128i pixels, __m128i alphas, __m128i master) {
 // worked out in plain registers, which the vector units would wait for.
 inline __m128i gatherQuads(const uint32_t* origin, int stride, const FourCoordinates& c) {
     const auto quad = [&](int k) {
-        return _mm_cvtsi32_si128(static_cast<int>(origin[(c.v[k] >> 16) * stride + (c.u[k] >> 16)]));
+        return _mm_cvtsi32_si128(static_cast<int>(origin[(c.V(k) >> 16) * stride + (c.U(k) >> 16)]));
     };
     return _mm_unpacklo_epi64(_mm_unpacklo_epi32(quad(0), quad(1)), _mm_unpacklo_epi32(quad(2), quad(3)));
 }
