@@ -1,15 +1,20 @@
 // Our compositor against pixman on the real clock scene, in one run: a full
 // frame each way, and our repaint of one clock second and of one 60 ms
-// smooth-motion step at many times of day. The ratios are printed last.
+// smooth-motion step at many times of day, for a skin with light hands (0)
+// and one with dark ones (6). Each is repeated, the repetitions shuffled
+// among the others, so that a slow spell of a shared machine does not fall
+// on one side of a ratio; the ratios, printed last, use the fastest
+// repetition of each and, for comparison, the median.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "face/clock_scene.h"
 #include "face/hand_angles.h"
@@ -60,8 +65,10 @@ std::unique_ptr<ClockScene> runningScene(uint8_t skin) {
     return scene;
 }
 
+uint8_t skinOf(const benchmark::State& state) { return static_cast<uint8_t>(state.range(0)); }
+
 void BM_OurFullCompose(benchmark::State& state) {
-    auto scene = runningScene(0);
+    auto scene = runningScene(skinOf(state));
     for (auto _ : state) {
         scene->ClockImage().InvalidateAll();
         scene->Changed();
@@ -70,7 +77,7 @@ void BM_OurFullCompose(benchmark::State& state) {
 }
 
 void BM_PixmanFullCompose(benchmark::State& state) {
-    auto scene = runningScene(0);
+    auto scene = runningScene(skinOf(state));
     PixmanScene pixman(scene->ClockImage());
     for (auto _ : state) {
         pixman.ComposeAll(scene->ClockImage());
@@ -111,13 +118,20 @@ void stepsFromManyTimes(benchmark::State& state, int stepMs, uint8_t skin) {
     state.counters["dirty_pixels"] = benchmark::Counter(static_cast<double>(dirtyArea), benchmark::Counter::kAvgIterations);
 }
 
-void BM_OurSecondUpdate(benchmark::State& state) { stepsFromManyTimes(state, 1000, static_cast<uint8_t>(state.range(0))); }
-void BM_OurSmoothStep(benchmark::State& state) { stepsFromManyTimes(state, 60, static_cast<uint8_t>(state.range(0))); }
+void BM_OurSecondUpdate(benchmark::State& state) { stepsFromManyTimes(state, 1000, skinOf(state)); }
+void BM_OurSmoothStep(benchmark::State& state) { stepsFromManyTimes(state, 60, skinOf(state)); }
 
-BENCHMARK(BM_PixmanFullCompose)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OurFullCompose)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OurSecondUpdate)->Arg(0)->Arg(6)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OurSmoothStep)->Arg(0)->Arg(6)->UseManualTime()->Unit(benchmark::kMicrosecond);
+constexpr int Repetitions = 7;
+constexpr double SecondsPerRepetition = 0.2;
+
+BENCHMARK(BM_PixmanFullCompose)->Arg(0)->Arg(6)->Repetitions(Repetitions)->MinTime(SecondsPerRepetition)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OurFullCompose)->Arg(0)->Arg(6)->Repetitions(Repetitions)->MinTime(SecondsPerRepetition)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OurSecondUpdate)->Arg(0)->Arg(6)->Repetitions(Repetitions)->MinTime(SecondsPerRepetition)
+    ->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OurSmoothStep)->Arg(0)->Arg(6)->Repetitions(Repetitions)->MinTime(SecondsPerRepetition)
+    ->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The console report, then the ratios that the targets are about.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -126,34 +140,47 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.iterations > 0 && run.run_type == Run::RT_Iteration)
-                seconds_[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+                seconds_[run.run_name.function_name + "/" + run.run_name.args].push_back(
+                    run.real_accumulated_time / static_cast<double>(run.iterations));
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto time = [&](const std::string& name) -> std::optional<double> {
-            const auto found = seconds_.find(name);
-            if (found == seconds_.end()) return std::nullopt;
-            return found->second;
-        };
-        const auto pixman = time("BM_PixmanFullCompose");
-        if (!pixman) return;
-        std::printf("\npixman full compose / ours, per run (targets: full >= 1, update >= 10):\n");
-        for (const char* name : {"BM_OurFullCompose", "BM_OurSecondUpdate/0", "BM_OurSecondUpdate/6",
-                                 "BM_OurSmoothStep/0", "BM_OurSmoothStep/6"}) {
-            std::string key = name;
-            if (key.find('/') != std::string::npos) key += "/manual_time";
-            if (const auto ours = time(key)) std::printf("  %-22s %8.1f\n", name, *pixman / *ours);
+        std::printf("\npixman full compose / ours, fastest repetitions (median ones)\n"
+                    "targets: full compose >= 1, second update >= 10\n");
+        for (const char* skin : {"0", "6"}) {
+            const auto pixman = seconds_.find(std::string("BM_PixmanFullCompose/") + skin);
+            if (pixman == seconds_.end()) continue;
+            std::printf("skin %s:\n", skin);
+            for (const char* name : {"BM_OurFullCompose", "BM_OurSecondUpdate", "BM_OurSmoothStep"}) {
+                const auto ours = seconds_.find(std::string(name) + "/" + skin);
+                if (ours == seconds_.end()) continue;
+                std::printf("  %-20s %6.1f (%.1f)\n", name, fastest(pixman->second) / fastest(ours->second),
+                            median(pixman->second) / median(ours->second));
+            }
         }
     }
 
 private:
-    std::map<std::string, double> seconds_;
+    static double fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+    static double median(std::vector<double> times) {
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    }
+
+    std::map<std::string, std::vector<double>> seconds_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Repetitions shuffled among each other unless the command line says
+    // otherwise (a later flag wins).
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave.data());
+    argc = static_cast<int>(arguments.size());
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr RowSpan Nothing{0, 0};
-
-}  // namespace
-
+// An empty row is kept as {width, 0}: a span joins it by plain min and max.
 DirtyRows::DirtyRows(int width, int height)
-    : width_(std::max(width, 0)), rows_(static_cast<size_t>(std::max(height, 0)), Nothing), top_(height), bottom_(0) {}
+    : width_(std::max(width, 0)), rows_(static_cast<size_t>(std::max(height, 0)), RowSpan{width_, 0}), top_(height),
+      bottom_(0) {}
 
 void DirtyRows::Clear() {
-    std::fill(rows_.begin() + std::min(top_, bottom_), rows_.begin() + bottom_, Nothing);
+    std::fill(rows_.begin() + std::min(top_, bottom_), rows_.begin() + bottom_, RowSpan{width_, 0});
     top_ = static_cast<int>(rows_.size());
     bottom_ = 0;
 }
@@ -22,7 +18,7 @@ void DirtyRows::Add(int y, RowSpan span) {
     span = {std::max(span.left, 0), std::min(span.right, width_)};
     if (span.Empty()) return;
     RowSpan& row = rows_[static_cast<size_t>(y)];
-    row = row.Empty() ? span : RowSpan{std::min(row.left, span.left), std::max(row.right, span.right)};
+    row = {std::min(row.left, span.left), std::max(row.right, span.right)};
     top_ = std::min(top_, y);
     bottom_ = std::max(bottom_, y + 1);
 }
@@ -43,7 +39,7 @@ void DirtyRows::Add(const Footprint& footprint) {
         const RowSpan span{std::max(from[y].left, 0), std::min(from[y].right, width_)};
         if (span.Empty()) continue;
         RowSpan& row = rows_[static_cast<size_t>(y)];
-        row = row.Empty() ? span : RowSpan{std::min(row.left, span.left), std::max(row.right, span.right)};
+        row = {std::min(row.left, span.left), std::max(row.right, span.right)};
         any = true;
     }
     if (!any) return;

@@ -71,7 +71,11 @@ TEST(DirtyRows, RectsCoverEachRowFromItsFirstToItsLastAddedPixel) {
             }
         for (int y = 0; y < Side; ++y) {
             ASSERT_EQ(covered[static_cast<size_t>(y)], expected[static_cast<size_t>(y)]) << "row " << y;
-            ASSERT_EQ(rows.Row(y), expected[static_cast<size_t>(y)]) << "row " << y;
+            const RowSpan e = expected[static_cast<size_t>(y)];
+            if (e.Empty())
+                ASSERT_TRUE(rows.Row(y).Empty()) << "row " << y;
+            else
+                ASSERT_EQ(rows.Row(y), e) << "row " << y;
         }
     }
 }
