@@ -274,22 +274,28 @@ void LayeredImage::composeFromBelow() {
             continue;
         }
         if (layer.masterAlpha == 0) continue;
-        // Rows are gathered first and drawn by one call.
-        runs_.clear();
+        // Rows are gathered first and drawn by one call. A row gives at most
+        // one run more than the covers above cut it into.
+        const size_t most = static_cast<size_t>(std::max(bottom - top, 0)) * (opaqueCount - firstAbove + 1);
+        if (runs_.size() < most) runs_.resize(most);
+        RowRun* next = runs_.data();
+        const RowSpan* reachable = layer.footprint.rows.data() - layer.footprint.top;
+        const int width = output_.Width();
+        const auto collect = [&](int y, RowSpan piece) {
+            const RowSpan wide = widenToFours(piece, reachable[y], width);
+            *next++ = {y, wide.left, wide.right};
+        };
         for (int y = top; y < bottom; ++y) {
-            const RowSpan reachable = layer.footprint.rows[static_cast<size_t>(y - layer.footprint.top)];
-            const RowSpan run = intersect(reachable, dirty_.Row(y));
+            const RowSpan run = intersect(reachable[y], dirty_.Row(y));
             if (run.Empty()) continue;
-            auto collect = [&](RowSpan piece) {
-                const RowSpan wide = widenToFours(piece, reachable, output_.Width());
-                runs_.push_back({y, wide.left, wide.right});
-            };
-            if (y >= coverTop && y < coverBottom)
-                forUncovered(y, run, above, aboveEnd, collect);
-            else
-                collect(run);
+            if (y >= coverTop && y < coverBottom) {
+                auto collectPiece = [&](RowSpan piece) { collect(y, piece); };
+                forUncovered(y, run, above, aboveEnd, collectPiece);
+            } else {
+                collect(y, run);
+            }
         }
-        DrawRotatedRuns(output_, layer, runs_.data(), runs_.size());
+        DrawRotatedRuns(output_, layer, runs_.data(), static_cast<size_t>(next - runs_.data()));
     }
 }
 
