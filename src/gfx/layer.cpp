@@ -40,10 +40,12 @@ ColumnRange columnRangeFrom(int top, int32_t start, int32_t perRow, int32_t step
     return {first + shift * top, last + shift * top, shift};
 }
 
-// The smallest whole number not below a value.
+// The smallest whole number not below a value of magnitude under 2^24:
+// truncation of the positive offset - value is its floor, in one
+// conversion.
 int ceilOf(double value) {
-    const int whole = static_cast<int>(value);
-    return whole + (whole < value ? 1 : 0);
+    constexpr int offset = 1 << 24;
+    return offset - static_cast<int>(offset - value);
 }
 
 // Marks in `f` the pixels of rows [top, bottom) whose bilinear taps can
