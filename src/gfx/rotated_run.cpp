@@ -82,6 +82,12 @@ bool processorHas(RunKernel kernel) {
 #else
         return false;
 #endif
+    case RunKernel::Avx2:
+#if defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
+        return __builtin_cpu_supports("avx2");
+#else
+        return false;
+#endif
     }
     return false;
 }
@@ -90,6 +96,7 @@ RunsFunctions functionsOf(RunKernel kernel) {
 #if defined(__SSE2__)
     if (kernel == RunKernel::Sse2) return Sse2RunsFunctions();
     if (kernel == RunKernel::Ssse3) return Ssse3RunsFunctions();
+    if (kernel == RunKernel::Avx2) return Avx2RunsFunctions();
 #endif
     (void)kernel;
     return PlainRunsFunctions();
@@ -106,7 +113,7 @@ RunsFunctions PlainRunsFunctions() {
 
 std::vector<RunKernel> AvailableRunKernels() {
     std::vector<RunKernel> kernels;
-    for (RunKernel kernel : {RunKernel::Plain, RunKernel::Sse2, RunKernel::Ssse3})
+    for (RunKernel kernel : {RunKernel::Plain, RunKernel::Sse2, RunKernel::Ssse3, RunKernel::Avx2})
         if (processorHas(kernel)) kernels.push_back(kernel);
     return kernels;
 }
@@ -119,6 +126,8 @@ const char* RunKernelName(RunKernel kernel) {
         return "SSE2";
     case RunKernel::Ssse3:
         return "SSSE3";
+    case RunKernel::Avx2:
+        return "AVX2";
     }
     return "?";
 }

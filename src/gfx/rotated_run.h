@@ -1,8 +1,8 @@
 // The inner loops of the compositor: runs of pixels of rows sampled from a
 // rotating layer, or taken one to one from a positioned one, and laid over
-// the rows. A plain, an SSE2 and an SSSE3
-// version all compute the integers of Bilinear and BlendOver; the fastest
-// one the processor has is used, and tests may pick each in turn.
+// the rows. A plain, an SSE2, an SSSE3 and an AVX2 version all compute the
+// integers of Bilinear and BlendOver; the fastest one the processor has is
+// used, and tests may pick each in turn.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +12,7 @@
 #include "gfx/bitmap32.h"
 #include "gfx/layer.h"
 
-enum class RunKernel { Plain, Sse2, Ssse3 };
+enum class RunKernel { Plain, Sse2, Ssse3, Avx2 };
 
 // The kernels this processor can run, plainest first.
 std::vector<RunKernel> AvailableRunKernels();

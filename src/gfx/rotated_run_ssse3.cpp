@@ -1,110 +1,19 @@
 // The run kernels with SSSE3, compiled for it alone and run only where the
-// processor has it. pmaddubsw mixes byte pairs with byte weights, which
-// takes the first bilinear step without widening the taps, and pshufb puts
-// the taps in the order it needs with one instruction. A 7-bit weight of
-// 128 does not fit a signed byte, so the top taps are weighted by
-// 127 - f and added once more: t * (128 - f) + b * f, the very integers of
-// Bilinear.
+// processor has it.
 #include "gfx/run_kernels.h"
 
 #if defined(__SSSE3__)
 
-#include <tmmintrin.h>
-
-#include "gfx/sse2_runs.h"
+#include "gfx/ssse3_runs.h"
 
 namespace {
 
-// The byte weight pairs (127 - f, f) of four fractions, twice in each lane.
-inline __m128i byteWeightPairs(__m128i fractions) {
-    const __m128i pair = _mm_or_si128(_mm_sub_epi32(_mm_set1_epi32(WeightOne - 1), fractions), _mm_slli_epi32(fractions, 8));
-    return _mm_or_si128(pair, _mm_slli_epi32(pair, 16));
-}
-
-// The byte weight pairs (127 - f, f) of each 7-bit fraction, eight times over.
-struct alignas(16) ByteWeightPairs {
-    int8_t pairs[16];
-};
-
-constexpr std::array<ByteWeightPairs, WeightOne> makeByteWeightPairs() {
-    std::array<ByteWeightPairs, WeightOne> table{};
-    for (uint32_t f = 0; f < WeightOne; ++f)
-        for (int k = 0; k < 8; ++k) {
-            table[f].pairs[2 * k] = static_cast<int8_t>(WeightOne - 1 - f);
-            table[f].pairs[2 * k + 1] = static_cast<int8_t>(f);
-        }
-    return table;
-}
-
-constexpr std::array<ByteWeightPairs, WeightOne> byteWeightPairsOf = makeByteWeightPairs();
-
-inline __m128i loadByteWeights(const ByteWeightPairs& weights) {
-    return _mm_load_si128(reinterpret_cast<const __m128i*>(weights.pairs));
-}
-
-constexpr int32_t Rounding = 1 << (2 * WeightBits - 1);
-
-// One pixel's four taps mixed into four 32-bit channels. `down` holds the
-// byte weight pairs, `across` the 16-bit pairs (128 - fx, fx).
-inline __m128i bilinear(const Color32* p, int stride, __m128i down, __m128i across) {
-    // Bytes: top left, top right, bottom left, bottom right, each b, g, r, a.
-    const __m128i taps = _mm_castpd_si128(_mm_loadh_pd(
-        _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))), reinterpret_cast<const double*>(p + stride)));
-    // Per channel (top left, bottom left, top right, bottom right) ...
-    const __m128i columns = _mm_shuffle_epi8(taps, _mm_setr_epi8(0, 8, 4, 12, 1, 9, 5, 13, 2, 10, 6, 14, 3, 11, 7, 15));
-    // ... and (top left, top right) as 16-bit lanes.
-    const __m128i tops = _mm_shuffle_epi8(taps, _mm_setr_epi8(0, -1, 4, -1, 1, -1, 5, -1, 2, -1, 6, -1, 3, -1, 7, -1));
-    const __m128i mixedDown = _mm_add_epi16(_mm_maddubs_epi16(columns, down), tops);
-    return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(mixedDown, across), _mm_set1_epi32(Rounding)), 2 * WeightBits);
-}
-
-inline __m128i spreadAlpha(__m128i twoPixels) {
-    return _mm_shuffle_epi8(twoPixels, _mm_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15));
-}
-
 void colourRuns(Bitmap32& target, const Layer& layer, const RowRun* runs, size_t count) {
-    const int stride = layer.premultiplied.Width();
-    const Color32* origin = unpaddedOrigin(layer.premultiplied.Row(0), stride);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i masters = _mm_set1_epi16(layer.masterAlpha);
-    const bool fullMaster = layer.masterAlpha == 255;
-    forEachFour(target, layer.mapping, runs, count, [&](__m128i* four, const FourCoordinates& c) {
-        // Offsets and weights one pixel at a time, in plain registers: the
-        // vector units have enough to do.
-        const auto sample = [&](int k) {
-            const int32_t u = c.U(k), v = c.V(k);
-            const Color32* taps = origin + (v >> 16) * stride + (u >> 16);
-            return bilinear(taps, stride, loadByteWeights(byteWeightPairsOf[Fraction(v)]),
-                            loadWeights(weightPairsOf[Fraction(u)]));
-        };
-        const __m128i s0 = sample(0), s1 = sample(1), s2 = sample(2), s3 = sample(3);
-        const __m128i below = _mm_loadu_si128(four);
-        const __m128i low =
-            blendTwo(_mm_packs_epi32(s0, s1), _mm_unpacklo_epi8(below, zero), masters, fullMaster, spreadAlpha);
-        const __m128i high =
-            blendTwo(_mm_packs_epi32(s2, s3), _mm_unpackhi_epi8(below, zero), masters, fullMaster, spreadAlpha);
-        _mm_storeu_si128(four, _mm_packus_epi16(low, high));
-    });
-}
-
-// Four alpha samples: each quad (top left, bottom left, top right, bottom
-// right) is already the byte order pmaddubsw wants.
-inline __m128i fourAlphas(const uint32_t* origin, int stride, const FourCoordinates& c) {
-    const __m128i quads = gatherQuads(origin, stride, c);
-    const __m128i us = c.us, vs = c.vs;
-    const __m128i tops = _mm_and_si128(quads, _mm_set1_epi16(0xff));
-    const __m128i mixedDown = _mm_add_epi16(_mm_maddubs_epi16(quads, byteWeightPairs(fourFractions(vs))), tops);
-    const __m128i mixed = _mm_madd_epi16(mixedDown, weightPairs(fourFractions(us)));
-    return _mm_srli_epi32(_mm_add_epi32(mixed, _mm_set1_epi32(Rounding)), 2 * WeightBits);
+    forEachFour(target, layer.mapping, runs, count, ColourFour(layer));
 }
 
 void alphaRuns(Bitmap32& target, const Layer& layer, const RowRun* runs, size_t count) {
-    const int stride = layer.premultiplied.Width();
-    const uint32_t* origin = unpaddedOrigin(layer.alphaQuads.data(), stride);
-    const __m128i masters = _mm_set1_epi16(layer.masterAlpha);
-    forEachFour(target, layer.mapping, runs, count, [&](__m128i* four, const FourCoordinates& c) {
-        _mm_storeu_si128(four, darkenFour(_mm_loadu_si128(four), fourAlphas(origin, stride, c), masters));
-    });
+    forEachFour(target, layer.mapping, runs, count, AlphaFour(layer));
 }
 
 void blendRunOver(Color32* row, const Color32* premultiplied, int count, uint32_t master) {

@@ -23,6 +23,7 @@ struct RunsFunctions {
 RunsFunctions PlainRunsFunctions();
 RunsFunctions Sse2RunsFunctions();
 RunsFunctions Ssse3RunsFunctions();
+RunsFunctions Avx2RunsFunctions();
 
 namespace {
 

@@ -81,12 +81,14 @@ struct FourCoordinates {
 
 // Calls fourPixels(pixels, coordinates) on each group of four pixels of
 // every run of a layer; the steps along a row are set up once for all the
-// runs. A last group of one to three is worked on a copy, its missing lanes
-// repeating the last pixel's coordinates so every tap read stays where the
-// run's own taps lie; short runs are common, so a scalar tail would cost
-// more than this.
-template <typename FourPixels>
-void forEachFour(Bitmap32& target, const SampleMapping& m, const RowRun* runs, size_t count, FourPixels fourPixels) {
+// runs. A kernel with wider steps first takes what it can of each run with
+// ahead(pixels, length, u, v), which returns how many pixels it did. A last
+// group of one to three is worked on a copy, its missing lanes repeating the
+// last pixel's coordinates so every tap read stays where the run's own taps
+// lie; short runs are common, so a scalar tail would cost more than this.
+template <typename Ahead, typename FourPixels>
+void walkRuns(Bitmap32& target, const SampleMapping& m, const RowRun* runs, size_t count, Ahead ahead,
+              FourPixels fourPixels) {
     const int32_t du = m.dudx, dv = m.dvdx;
     const __m128i laneU = _mm_set_epi32(3 * du, 2 * du, du, 0), laneV = _mm_set_epi32(3 * dv, 2 * dv, dv, 0);
     const __m128i stepU = _mm_set1_epi32(4 * du), stepV = _mm_set1_epi32(4 * dv);
@@ -98,9 +100,11 @@ void forEachFour(Bitmap32& target, const SampleMapping& m, const RowRun* runs, s
         Color32* row = target.Row(r.y) + r.left;
         const int length = r.right - r.left;
         int32_t u = m.U(r.left, r.y), v = m.V(r.left, r.y);
+        int i = ahead(row, length, u, v);
+        u += i * du;
+        v += i * dv;
         c.us = _mm_add_epi32(_mm_set1_epi32(u), laneU);
         c.vs = _mm_add_epi32(_mm_set1_epi32(v), laneV);
-        int i = 0;
         for (; i + 3 < length; i += 4, u += 4 * du, v += 4 * dv) {
             c.u0 = u;
             c.v0 = v;
@@ -123,6 +127,11 @@ void forEachFour(Bitmap32& target, const SampleMapping& m, const RowRun* runs, s
     }
 }
 
+template <typename FourPixels>
+void forEachFour(Bitmap32& target, const SampleMapping& m, const RowRun* runs, size_t count, FourPixels fourPixels) {
+    walkRuns(target, m, runs, count, [](Color32*, int, int32_t, int32_t) { return 0; }, fourPixels);
+}
+
 // Premultiplied pixels at a master alpha laid over an opaque row, four at a
 // time; a last one to three through zero-padded copies, as a zero pixel
 // leaves the row as it is.
@@ -133,8 +142,10 @@ void blendRun(Color32* row, const Color32* source, int count, uint32_t master, S
     const bool fullMaster = master == 255;
     const auto four = [&](__m128i* pixels, const __m128i* from) {
         const __m128i s = _mm_loadu_si128(from), d = _mm_loadu_si128(pixels);
-        const __m128i low = blendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), masters, fullMaster, spreadAlpha);
-        const __m128i high = blendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), masters, fullMaster, spreadAlpha);
+        const __m128i low =
+            blendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), masters, fullMaster, spreadAlpha);
+        const __m128i high =
+            blendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), masters, fullMaster, spreadAlpha);
         _mm_storeu_si128(pixels, _mm_packus_epi16(low, high));
     };
     int i = 0;
