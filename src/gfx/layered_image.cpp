@@ -4,7 +4,6 @@
 #include <array>
 #include <cstring>
 
-#include "gfx/pixel_ops.h"
 #include "gfx/rotated_run.h"
 
 namespace {
