@@ -77,13 +77,13 @@ bool processorHas(RunKernel kernel) {
         return false;
 #endif
     case RunKernel::Ssse3:
-#if defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
+#if defined(ORLIMO_SSSE3_AND_AVX2_KERNELS)
         return __builtin_cpu_supports("ssse3");
 #else
         return false;
 #endif
     case RunKernel::Avx2:
-#if defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
+#if defined(ORLIMO_SSSE3_AND_AVX2_KERNELS)
         return __builtin_cpu_supports("avx2");
 #else
         return false;
@@ -95,6 +95,8 @@ bool processorHas(RunKernel kernel) {
 RunsFunctions functionsOf(RunKernel kernel) {
 #if defined(__SSE2__)
     if (kernel == RunKernel::Sse2) return Sse2RunsFunctions();
+#endif
+#if defined(ORLIMO_SSSE3_AND_AVX2_KERNELS)
     if (kernel == RunKernel::Ssse3) return Ssse3RunsFunctions();
     if (kernel == RunKernel::Avx2) return Avx2RunsFunctions();
 #endif

@@ -1,7 +1,8 @@
-// What each kernel source file gives the dispatcher in rotated_run.cpp: a
-// function that draws a colour layer's runs and one for a colourless
-// layer's. Their helpers are in unnamed namespaces so that every file,
-// whatever instruction set it is compiled for, keeps its own copy.
+// What each kernel source file gives the dispatcher in rotated_run.cpp: the
+// functions that draw a colour layer's runs, a colourless layer's, and a
+// positioned layer's pixels. Their helpers are in unnamed namespaces so
+// that every file, whatever instruction set it is compiled for, keeps its
+// own copy.
 #pragma once
 
 #include <cstddef>
