@@ -121,8 +121,8 @@ void stepsFromManyTimes(benchmark::State& state, int stepMs, uint8_t skin) {
 void BM_OurSecondUpdate(benchmark::State& state) { stepsFromManyTimes(state, 1000, skinOf(state)); }
 void BM_OurSmoothStep(benchmark::State& state) { stepsFromManyTimes(state, 60, skinOf(state)); }
 
-constexpr int Repetitions = 7;
-constexpr double SecondsPerRepetition = 0.2;
+constexpr int Repetitions = 15;
+constexpr double SecondsPerRepetition = 0.1;
 
 BENCHMARK(BM_PixmanFullCompose)->Arg(0)->Arg(6)->Repetitions(Repetitions)->MinTime(SecondsPerRepetition)
     ->Unit(benchmark::kMicrosecond);
