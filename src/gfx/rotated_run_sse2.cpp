@@ -32,7 +32,6 @@ inline __m128i spreadAlpha(__m128i twoPixels) {
 void colourRuns(Bitmap32& target, const Layer& layer, const RowRun* runs, size_t count) {
     const int stride = layer.premultiplied.Width();
     const Color32* origin = unpaddedOrigin(layer.premultiplied.Row(0), stride);
-    const __m128i zero = _mm_setzero_si128();
     const __m128i masters = _mm_set1_epi16(layer.masterAlpha);
     const bool fullMaster = layer.masterAlpha == 255;
     forEachFour(target, layer.mapping, runs, count, [&](__m128i* four, const FourCoordinates& c) {
@@ -44,13 +43,7 @@ void colourRuns(Bitmap32& target, const Layer& layer, const RowRun* runs, size_t
             return bilinear(taps, stride, loadWeights(weightPairsOf[Fraction(v)]),
                             loadWeights(weightPairsOf[Fraction(u)]));
         };
-        const __m128i s0 = sample(0), s1 = sample(1), s2 = sample(2), s3 = sample(3);
-        const __m128i below = _mm_loadu_si128(four);
-        const __m128i low =
-            blendTwo(_mm_packs_epi32(s0, s1), _mm_unpacklo_epi8(below, zero), masters, fullMaster, spreadAlpha);
-        const __m128i high =
-            blendTwo(_mm_packs_epi32(s2, s3), _mm_unpackhi_epi8(below, zero), masters, fullMaster, spreadAlpha);
-        _mm_storeu_si128(four, _mm_packus_epi16(low, high));
+        blendFour(four, sample(0), sample(1), sample(2), sample(3), masters, fullMaster, spreadAlpha);
     });
 }
 

@@ -31,6 +31,20 @@ inline __m128i blendTwo(__m128i samples, __m128i below, __m128i master, bool ful
     return _mm_add_epi16(source, div255(_mm_mullo_epi16(below, keep)));
 }
 
+// Four premultiplied samples, each as four 32-bit channels, laid over four
+// opaque pixels.
+template <typename SpreadAlpha>
+inline void blendFour(__m128i* four, __m128i s0, __m128i s1, __m128i s2, __m128i s3, __m128i masters,
+                      bool fullMaster, SpreadAlpha spreadAlpha) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i below = _mm_loadu_si128(four);
+    const __m128i low =
+        blendTwo(_mm_packs_epi32(s0, s1), _mm_unpacklo_epi8(below, zero), masters, fullMaster, spreadAlpha);
+    const __m128i high =
+        blendTwo(_mm_packs_epi32(s2, s3), _mm_unpackhi_epi8(below, zero), masters, fullMaster, spreadAlpha);
+    _mm_storeu_si128(four, _mm_packus_epi16(low, high));
+}
+
 // The 7-bit fractions of four 16.16 coordinates.
 inline __m128i fourFractions(__m128i coordinates) {
     return _mm_and_si128(_mm_srli_epi32(coordinates, 16 - WeightBits), _mm_set1_epi32(WeightOne - 1));

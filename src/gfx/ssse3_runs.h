@@ -103,14 +103,7 @@ struct ColourFour {
     }
 
     void operator()(__m128i* four, const FourCoordinates& c) const {
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i s0 = sample(c, 0), s1 = sample(c, 1), s2 = sample(c, 2), s3 = sample(c, 3);
-        const __m128i below = _mm_loadu_si128(four);
-        const __m128i low =
-            blendTwo(_mm_packs_epi32(s0, s1), _mm_unpacklo_epi8(below, zero), masters, fullMaster, spreadAlpha);
-        const __m128i high =
-            blendTwo(_mm_packs_epi32(s2, s3), _mm_unpackhi_epi8(below, zero), masters, fullMaster, spreadAlpha);
-        _mm_storeu_si128(four, _mm_packus_epi16(low, high));
+        blendFour(four, sample(c, 0), sample(c, 1), sample(c, 2), sample(c, 3), masters, fullMaster, spreadAlpha);
     }
 };
 
