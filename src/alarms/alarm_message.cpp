@@ -7,7 +7,7 @@ MessagePlace AlarmMessagePlace(int32_t screenWidth, int32_t screenHeight) {
 }
 
 std::string AlarmMessageText(uint8_t hour, uint8_t minute) {
-    return p013(hour) + ":" + p013(minute);
+    return TwoNumbersText(hour, minute);
 }
 
 FadeStep MessageFade::Step() {

@@ -6,6 +6,7 @@
 #include "gfx/png_decode.h"
 #include "platform/dib_win.h"
 #include "platform/wide_text_win.h"
+#include "platform/window_class_names.h"
 
 namespace {
 
@@ -31,16 +32,16 @@ HBITMAP loadPicture() {
 
 }  // namespace
 
-TForm3::~TForm3() {
+AlarmMessageWindow::~AlarmMessageWindow() {
     if (Handle()) KillTimer(Handle(), Timer1);
     if (Image1) DeleteObject(Image1);
     if (AntiAliasLabel1Font) DeleteObject(AntiAliasLabel1Font);
 }
 
-void TForm3::Create() {
+void AlarmMessageWindow::Create() {
     // The desktop as parent: no owner within the program, so the window
     // stands on its own above whatever the user is doing.
-    CreateForm({.className = L"TForm3",
+    CreateTopLevel({.className = AlarmMessageWindowClass,
                 .caption = L"Alarm",
                 .style = WS_POPUP,
                 .exStyle = WS_EX_TOPMOST | WS_EX_LAYERED | WS_EX_TOOLWINDOW,  // no taskbar button
@@ -53,7 +54,7 @@ void TForm3::Create() {
                     CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
 }
 
-void TForm3::ShowAlarmMessage(uint8_t hour, uint8_t minute) {
+void AlarmMessageWindow::ShowAlarmMessage(uint8_t hour, uint8_t minute) {
     const MessagePlace place =
         AlarmMessagePlace(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     SetWindowPos(Handle(), nullptr, place.Left, place.Top, FormWidth, FormHeight,
@@ -67,9 +68,9 @@ void TForm3::ShowAlarmMessage(uint8_t hour, uint8_t minute) {
     SetTimer(Handle(), Timer1, Timer1Interval, nullptr);  // restarts a running timer
 }
 
-void TForm3::Image1Click() { Hide(); }
+void AlarmMessageWindow::Image1Click() { Hide(); }
 
-void TForm3::Timer1Timer() {
+void AlarmMessageWindow::Timer1Timer() {
     const FadeStep step = fade_.Step();
     if (step.StopTimer) {
         KillTimer(Handle(), Timer1);
@@ -79,24 +80,24 @@ void TForm3::Timer1Timer() {
     if (step.BringToFront) BringToFront();
 }
 
-void TForm3::SetAlphaBlendValue(uint8_t alpha) {
+void AlarmMessageWindow::SetAlphaBlendValue(uint8_t alpha) {
     SetLayeredWindowAttributes(Handle(), 0, alpha, LWA_ALPHA);
 }
 
 // Raises the window in z-order only: a hidden window stays hidden, and the
 // user's keyboard focus stays where it is.
-void TForm3::BringToFront() {
+void AlarmMessageWindow::BringToFront() {
     SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // A click is a press and a release: the press must start on the picture
 // (the time label takes no clicks) and the release come within the window.
-void TForm3::FormMouseDown(POINT at) {
+void AlarmMessageWindow::Press(POINT at) {
     pressedOnPicture_ = !PtInRect(&LabelBounds, at);
     if (pressedOnPicture_) SetCapture(Handle());
 }
 
-void TForm3::FormMouseUp(POINT at) {
+void AlarmMessageWindow::Release(POINT at) {
     const bool clicked = pressedOnPicture_;
     pressedOnPicture_ = false;
     if (GetCapture() == Handle()) ReleaseCapture();
@@ -105,23 +106,23 @@ void TForm3::FormMouseUp(POINT at) {
     if (clicked && PtInRect(&client, at)) Image1Click();
 }
 
-LRESULT TForm3::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT AlarmMessageWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_TIMER:
         if (wParam == Timer1) Timer1Timer();
         return 0;
     case WM_LBUTTONDOWN:
-        FormMouseDown({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        Press({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         return 0;
     case WM_LBUTTONUP:
-        FormMouseUp({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        Release({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         return 0;
     default:
-        return Form::HandleMessage(message, wParam, lParam);
+        return Window::HandleMessage(message, wParam, lParam);
     }
 }
 
-void TForm3::Paint(HDC dc, const RECT& client) {
+void AlarmMessageWindow::Paint(HDC dc, const RECT& client) {
     if (Image1) {
         HDC picture = CreateCompatibleDC(dc);
         HGDIOBJ old = SelectObject(picture, Image1);

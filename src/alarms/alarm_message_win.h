@@ -7,12 +7,12 @@
 #include <string>
 
 #include "alarms/alarm_message.h"
-#include "platform/form_win.h"
+#include "platform/window_win.h"
 
-class TForm3 : public Form {
+class AlarmMessageWindow : public Window {
 public:
-    TForm3() = default;
-    ~TForm3() override;
+    AlarmMessageWindow() = default;
+    ~AlarmMessageWindow() override;
 
     // Creates the hidden window with its picture and label font.
     void Create();
@@ -32,8 +32,8 @@ private:
     void Timer1Timer();  // one fade step
     void SetAlphaBlendValue(uint8_t alpha);
     void BringToFront();
-    void FormMouseDown(POINT at);
-    void FormMouseUp(POINT at);
+    void Press(POINT at);
+    void Release(POINT at);
 
     HBITMAP Image1 = nullptr;           // the 200 by 150 picture
     HFONT AntiAliasLabel1Font = nullptr;

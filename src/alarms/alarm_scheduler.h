@@ -23,7 +23,7 @@ struct AlarmReading {
 class AlarmEffects {
 public:
     virtual ~AlarmEffects() = default;
-    // StartPlayer(AudioPlayer2): false when the sound could not be started.
+    // StartPlayer(AlarmRing): false when the sound could not be started.
     // Telling the user about that is the sound bank's business.
     virtual bool StartAlarmPlayer() = 0;
     // The text as one file name for the shell's default action.

@@ -21,7 +21,7 @@ void CheckChimes(uint16_t hour, uint16_t minute, uint16_t second, const ClockSet
     const bool tellSecond = minute == 0 && second == TellSecond;
 
     if (settings.HourBeeps && beepSecond && !marks.BeepFired)
-        marks.BeepFired = players.StartPlayer(Player::AudioPlayer1);
+        marks.BeepFired = players.StartPlayer(Player::HourBeep);
     if (!beepSecond) marks.BeepFired = false;
 
     if (settings.TellHours && tellSecond && !marks.TellFired)

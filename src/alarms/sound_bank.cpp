@@ -11,9 +11,9 @@ constexpr WaveFormat Stereo44k{44100, 2, 16};
 constexpr WaveFormat Mono8k{8000, 1, 16};
 
 constexpr std::array<SoundInfo, PlayerCount> Table{{
-    {Player::AudioPlayer1, "AudioPlayer1", "sounds/beep.wav", Stereo44k, 34116},
-    {Player::AudioPlayer2, "AudioPlayer2", "sounds/alarm.wav", Stereo44k, 812904},
-    {Player::AudioPlayer3, "AudioPlayer3", "sounds/click.wav", Stereo44k, 20244},
+    {Player::HourBeep, "HourBeep", "sounds/beep.wav", Stereo44k, 34116},
+    {Player::AlarmRing, "AlarmRing", "sounds/alarm.wav", Stereo44k, 812904},
+    {Player::Click, "Click", "sounds/click.wav", Stereo44k, 20244},
     {Player::one, "one", "sounds/one.wav", Mono8k, 16056},
     {Player::two, "two", "sounds/two.wav", Mono8k, 12794},
     {Player::three, "three", "sounds/three.wav", Mono8k, 16726},

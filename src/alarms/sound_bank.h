@@ -14,9 +14,9 @@
 #include "alarms/wave_output.h"
 
 enum class Player : uint8_t {
-    AudioPlayer1,  // hour beep
-    AudioPlayer2,  // built-in alarm sound
-    AudioPlayer3,  // click: first tick, skin change by wheel
+    HourBeep,  // hour beep
+    AlarmRing,  // built-in alarm sound
+    Click,  // click: first tick, skin change by wheel
     one, two, three, four, five, six, seven, eight, nine, ten, eleven, twelve,  // hours 1 to 12
     a13, a14, a15, a16, a17, a18, a19, a20, a21, a22, a23,                      // hours 13 to 23
     a24,                                                                        // hour 0

@@ -27,7 +27,7 @@ RECT windowRect(HWND window) {
 
 // Start-up from the frame file check to the hidden frame window. False
 // ends the start quietly (any message has been shown already).
-bool TForm1::CreateFrameWindow() {
+bool ClockWindow::CreateFrameWindow() {
     const std::wstring path = ProgramFolder + L"orm.pro";
     if (!FrameFileLengthAccepted(FrameFileLength(path), ExpectedFrameFileSize)) return false;
     FrameFilesWin files(Handle());
@@ -44,7 +44,7 @@ bool TForm1::CreateFrameWindow() {
 
 // What this window paints, key colour included, drawn straight into a
 // bitmap: it does not depend on the window being visible or opaque.
-Bitmap32 TForm1::ReadOwnPixels() {
+Bitmap32 ClockWindow::ReadOwnPixels() {
     RECT client{};
     GetClientRect(Handle(), &client);
     Bitmap32 pixels(client.right, client.bottom);
@@ -78,117 +78,117 @@ Bitmap32 TForm1::ReadOwnPixels() {
     return pixels;
 }
 
-Bitmap32 TForm1::ComposeClockImage() { return ::ComposeClockImage(FrameBitmap, ReadOwnPixels()); }
+Bitmap32 ClockWindow::ComposeClockImage() { return ::ComposeClockImage(FrameBitmap, ReadOwnPixels()); }
 
-void TForm1::ShowInFrame(const Bitmap32& image, uint8_t alpha) {
+void ClockWindow::ShowInFrame(const Bitmap32& image, uint8_t alpha) {
     if (PF) UpdateFrameWindow(PF->Handle(), image, alpha);
 }
 
-void TForm1::ShowFrameBitmap(uint8_t alpha) { ShowInFrame(FrameBitmap, alpha); }
+void ClockWindow::ShowFrameBitmap(uint8_t alpha) { ShowInFrame(FrameBitmap, alpha); }
 
-void TForm1::SetMainAlpha(bool on, uint8_t value) {
+void ClockWindow::SetMainAlpha(bool on, uint8_t value) {
     SetLayeredWindowAttributes(Handle(), ColorKey, value, LWA_COLORKEY | (on ? LWA_ALPHA : 0));
 }
 
-void TForm1::ShowMain(bool activate) { ShowWindow(Handle(), activate ? SW_SHOW : SW_SHOWNA); }
+void ClockWindow::ShowMain(bool activate) { ShowWindow(Handle(), activate ? SW_SHOW : SW_SHOWNA); }
 
-void TForm1::HideMain() { Hide(); }
+void ClockWindow::HideMain() { Hide(); }
 
-void TForm1::BringMainToFront() {
+void ClockWindow::BringMainToFront() {
     SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void TForm1::ShowFrame() {
+void ClockWindow::ShowFrame() {
     if (PF) ShowWindow(PF->Handle(), SW_SHOWNA);
 }
 
-void TForm1::BringFrameToFront() {
+void ClockWindow::BringFrameToFront() {
     if (PF) SetWindowPos(PF->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-ScreenPoint TForm1::MainPlace() {
+ScreenPoint ClockWindow::MainPlace() {
     const RECT r = windowRect(Handle());
     return {r.left, r.top};
 }
 
-ScreenPoint TForm1::FramePlace() {
+ScreenPoint ClockWindow::FramePlace() {
     if (!PF) return MainPlace();
     const RECT r = windowRect(PF->Handle());
     return {r.left, r.top};
 }
 
-void TForm1::MoveMain(ScreenPoint place) {
+void ClockWindow::MoveMain(ScreenPoint place) {
     SetWindowPos(Handle(), nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TForm1::MoveFrame(ScreenPoint place) {
+void ClockWindow::MoveFrame(ScreenPoint place) {
     if (PF)
         SetWindowPos(PF->Handle(), nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TForm1::DispatchPending() { ProcessMessages(); }
+void ClockWindow::DispatchPending() { ProcessMessages(); }
 
-void TForm1::Sleep(unsigned milliseconds) { ::Sleep(milliseconds); }
+void ClockWindow::Sleep(unsigned milliseconds) { ::Sleep(milliseconds); }
 
-ScreenPoint TForm1::Pointer() {
+ScreenPoint ClockWindow::Pointer() {
     POINT p{};
     GetCursorPos(&p);
     return {p.x, p.y};
 }
 
-void TForm1::CaptureMouse() {
+void ClockWindow::CaptureMouse() {
     if (PF) SetCapture(PF->Handle());
 }
 
-void TForm1::ReleaseMouse() {
+void ClockWindow::ReleaseMouse() {
     if (PF && GetCapture() == PF->Handle()) ReleaseCapture();
 }
 
-bool TForm1::ButtonDown(MouseButton button) {
+bool ClockWindow::ButtonDown(MouseButton button) {
     const int key = button == MouseButton::Left ? VK_LBUTTON : button == MouseButton::Middle ? VK_MBUTTON : VK_RBUTTON;
     return (GetKeyState(key) & 0x8000) != 0;
 }
 
-bool TForm1::PageOrAlarmVisible() {
+bool ClockWindow::PageOrAlarmVisible() {
     return (Form2 && Form2->Visible()) || (Form3 && Form3->Visible());
 }
 
-void TForm1::MouseDown(MouseSender sender, MouseButton button, int x, int y) {
-    drag_.FormMouseDown(*this, *this, sender, button, x, y);
+void ClockWindow::MouseDown(PressSource sender, MouseButton button, int x, int y) {
+    drag_.Press(*this, *this, sender, button, x, y);
 }
 
-void TForm1::FrameMouseDown(MouseButton button, int x, int y) {
+void ClockWindow::FrameMouseDown(MouseButton button, int x, int y) {
     const RoutedPress press = RouteFramePress(x, y);
     MouseDown(press.sender, button, press.x, press.y);
 }
 
-void TForm1::FrameMouseMove() { drag_.FormMouseMove(*this, *this); }
+void ClockWindow::FrameMouseMove() { drag_.Move(*this, *this); }
 
-void TForm1::FrameMouseUp() { drag_.FormMouseUp(*this, *this); }
+void ClockWindow::FrameMouseUp() { drag_.Release(*this, *this); }
 
-void TForm1::FrameCaptureLost() { drag_.CaptureLost(*this, *this); }
+void ClockWindow::FrameCaptureLost() { drag_.CaptureLost(*this, *this); }
 
-void TForm1::CornerClick(Corner corner) {
+void ClockWindow::CornerClick(Corner corner) {
     const RECT r = windowRect(Handle());
     const ScreenPoint place = CornerPlace(corner, ScreenWidth, ScreenHeight, r.right - r.left, r.bottom - r.top);
     MoveFrame(place);
     MoveMain(place);
 }
 
-void TForm1::SetTopmost(HWND window, bool on) {
+void ClockWindow::SetTopmost(HWND window, bool on) {
     SetWindowPos(window, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void TForm1::Stay1Click() {
+void ClockWindow::Stay1Click() {
     settings_.StayOnTop ^= 1;
     const bool on = settings_.StayOnTop != 0;
     PopupMenu1.CheckStayOnTop(on);
     if (PF) SetTopmost(PF->Handle(), on);
     SetTopmost(Handle(), on);
-    p016();
+    SaveSettings();
 }
 
-bool TForm1::HandleDesktopMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool ClockWindow::HandleDesktopMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     result = 0;
     switch (message) {
     case WM_LBUTTONDOWN:
@@ -202,16 +202,16 @@ bool TForm1::HandleDesktopMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         return true;
     }
     case WM_MOUSEMOVE:
-        drag_.FormMouseMove(*this, *this);
+        drag_.Move(*this, *this);
         return true;
     case WM_LBUTTONUP:
     case WM_MBUTTONUP:
     case WM_RBUTTONUP:
-        drag_.FormMouseUp(*this, *this);
+        drag_.Release(*this, *this);
         return true;
     case WM_CANCELMODE:
         drag_.CaptureLost(*this, *this);
-        result = Form::HandleMessage(message, wParam, lParam);
+        result = Window::HandleMessage(message, wParam, lParam);
         return true;
     default:
         return HandleTrayAndMenuMessage(message, wParam, lParam, result);

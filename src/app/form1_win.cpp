@@ -7,14 +7,15 @@
 #include "platform/program_path_win.h"
 #include "platform/message_pump_win.h"
 #include "platform/wide_text_win.h"
+#include "platform/window_class_names.h"
 #include "window/fades.h"
 
-TForm1::TForm1() : AutoRunner1(runKey_, Narrow(ExecutablePath())) {}
+ClockWindow::ClockWindow() : AutoRunner1(runKey_, Narrow(ExecutablePath())) {}
 
-TForm1::~TForm1() = default;
+ClockWindow::~ClockWindow() = default;
 
-void TForm1::Create() {
-    CreateForm({.className = L"TForm1",
+void ClockWindow::Create() {
+    CreateTopLevel({.className = ClockWindowClass,
                 .caption = L"Orlimo",
                 .style = WS_POPUP,
                 .exStyle = WS_EX_LAYERED,
@@ -23,12 +24,12 @@ void TForm1::Create() {
     FormCreate();
 }
 
-void TForm1::Attach(TForm2* settingsPage, TForm3* alarmWindow) {
+void ClockWindow::Attach(SettingsPageWindow* settingsPage, AlarmMessageWindow* alarmWindow) {
     Form2 = settingsPage;
     Form3 = alarmWindow;
 }
 
-void TForm1::Exit1Click() {
+void ClockWindow::Exit1Click() {
     SavePlaceAndSettings();
     Timer1.SetEnabled(false);
     ::PumpWait(120);
@@ -40,19 +41,19 @@ void TForm1::Exit1Click() {
 
 // Also when Windows ends the session (log-off, shut-down, the alarm's own
 // power-off) without a close request.
-void TForm1::SavePlaceAndSettings() {
+void ClockWindow::SavePlaceAndSettings() {
     RECT bounds;
     GetWindowRect(Handle(), &bounds);
     settings_.WindowLeft = bounds.left;
     settings_.WindowTop = bounds.top;
-    p016();
+    SaveSettings();
 }
 
-void TForm1::p016() {
-    if (store_) store_->p016(settings_);
+void ClockWindow::SaveSettings() {
+    if (store_) store_->SaveSettings(settings_);
 }
 
-void TForm1::OnTimer() {
+void ClockWindow::OnTimer() {
     SYSTEMTIME now;
     GetLocalTime(&now);
     const ClockReading reading{now.wHour,
@@ -69,7 +70,7 @@ void TForm1::OnTimer() {
     }
 }
 
-LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ClockWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CLOSE:  // WMclose: every close request is the menu's "Exit"
         Exit1Click();
@@ -87,18 +88,18 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     default:
         if (LRESULT result; HandleDesktopMessage(message, wParam, lParam, result)) return result;
-        return Form::HandleMessage(message, wParam, lParam);
+        return Window::HandleMessage(message, wParam, lParam);
     }
 }
 
-void TForm1::Paint(HDC dc, const RECT& client) {
+void ClockWindow::Paint(HDC dc, const RECT& client) {
     HBRUSH key = CreateSolidBrush(ColorKey);
     FillRect(dc, &client, key);
     DeleteObject(key);
     if (scene_) PaintBitmap(dc, scene_->ClockImage().Output(), ClockImageLeft, ClockImageTop);
 }
 
-void TForm1::CreateClockImage() {
+void ClockWindow::CreateClockImage() {
     pictures_ = LoadScenePictures();
     if (!pictures_) return;
     scene_ = std::make_unique<ClockScene>(*pictures_);

@@ -12,15 +12,15 @@
 #include "alarms/sound_bank.h"
 #include "alarms/sound_failure_notice_win.h"
 #include "alarms/wave_output_win.h"
-#include "app/busy_mark.h"
+#include "platform/busy_mark.h"
 #include "app/tick.h"
 #include "face/clock_scene.h"
 #include "face/gdi_text_rasterizer_win.h"
 #include "face/skin_selection.h"
-#include "platform/ansi_code_page_win.h"
-#include "platform/data_folder_files_win.h"
-#include "platform/form_win.h"
-#include "platform/run_key_win.h"
+#include "settings/ansi_code_page_win.h"
+#include "settings/data_folder_files_win.h"
+#include "platform/window_win.h"
+#include "settings/run_key_win.h"
 #include "platform/timer_win.h"
 #include "settings/auto_runner.h"
 #include "settings/clock_settings.h"
@@ -35,10 +35,10 @@
 #include "window/tray.h"
 #include "window/tray_icon_win.h"
 
-class TForm2;
-class TForm3;
+class SettingsPageWindow;
+class AlarmMessageWindow;
 
-class TForm1 : public Form,
+class ClockWindow : public Window,
                public SettingsPageHost,
                private SettingsLoadEffects,
                private TickDuties,
@@ -49,13 +49,13 @@ class TForm1 : public Form,
                private TrayPressHost,
                private FrameMouse {
 public:
-    TForm1();
-    ~TForm1() override;
+    ClockWindow();
+    ~ClockWindow() override;
 
     // Creates the window and runs FormCreate.
     void Create();
     // The other two windows, created after this one.
-    void Attach(TForm2* settingsPage, TForm3* alarmWindow);
+    void Attach(SettingsPageWindow* settingsPage, AlarmMessageWindow* alarmWindow);
 
     void Exit1Click();
 
@@ -71,26 +71,26 @@ private:
     void OnTimer();
 
     // SettingsLoadEffects
-    void ApplyAutoRun() override;
+    void ApplyStartWithWindows() override;
     void ApplyStayOnTop(bool on) override;
 
     // TickDuties
-    void UpdateTrayHint(uint16_t hour, uint16_t minute) override;
+    void UpdateTrayTooltip(uint16_t hour, uint16_t minute) override;
     void CheckAlarms(const ClockReading& reading) override;
     void CheckChimes(uint16_t hour, uint16_t minute, uint16_t second) override;
-    void TurnHands(const HandAngles& angles, bool showRedHand) override;
-    void ShowHands(bool showRedHand) override;
+    void TurnHands(const HandAngles& angles, bool showSecondHand) override;
+    void ShowHands(bool showSecondHand) override;
     void HideTaskbarButton() override;
     void SetTimerInterval(unsigned milliseconds) override;
 
     // TickDuties and SkinSelectionHost
-    void p018() override;
+    void RedrawInfoPanel() override;
     void PlayClick() override;
     void UpdateSkinMarks() override;
 
     // SkinSelectionHost
     uint8_t& SkinIndex() override { return settings_.SkinIndex; }
-    void p016() override;
+    void SaveSettings() override;
     void ApplySkin() override;
     void PumpWait(int milliseconds) override;
 
@@ -105,7 +105,7 @@ private:
     bool CreateFrameWindow();
     Bitmap32 ReadOwnPixels();
     bool HandleDesktopMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
-    void MouseDown(MouseSender sender, MouseButton button, int x, int y);
+    void MouseDown(PressSource sender, MouseButton button, int x, int y);
     void CornerClick(Corner corner);
     void Stay1Click();
     void SetTopmost(HWND window, bool on);
@@ -151,10 +151,10 @@ private:
     void Quillfen1Click();
     void Helpfile1Click();
 
-    // SettingsPageHost (settings_page_host_win.cpp); ApplyAutoRun, p016 and p018 above serve it too
+    // SettingsPageHost (settings_page_host_win.cpp); ApplyStartWithWindows, SaveSettings and RedrawInfoPanel above serve it too
     ClockSettings& Settings() override { return settings_; }
-    void p014() override;
-    void ShowRedHandLayers(bool visible) override;
+    void SaveAlarmPaths() override;
+    void ShowSecondHand(bool visible) override;
     int PixelsPerInch() const override { return ScreenPixelsPerInch; }
 
     ClockSettings settings_;
@@ -184,8 +184,8 @@ private:
     ChimeMarks chimeMarks_;
     AlarmScheduler alarms_{settings_, *this};
 
-    TForm2* Form2 = nullptr;
-    TForm3* Form3 = nullptr;
+    SettingsPageWindow* Form2 = nullptr;
+    AlarmMessageWindow* Form3 = nullptr;
 
     Bitmap32 FrameBitmap;             // the frame image, premultiplied
     std::unique_ptr<FrameWindow> PF;  // the frame window under this one

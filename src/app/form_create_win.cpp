@@ -9,9 +9,9 @@
 #include "settings/data_folder_win.h"
 #include "window/fades.h"
 
-void TForm1::EndQuietly() { TerminateApplication(); }
+void ClockWindow::EndQuietly() { TerminateApplication(); }
 
-void TForm1::FormCreate() {
+void ClockWindow::FormCreate() {
     busy_.Clear();
     Dragging = false;
     SetLayeredWindowAttributes(Handle(), ColorKey, 0, LWA_COLORKEY);

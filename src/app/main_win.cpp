@@ -13,12 +13,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         return 0;
     }
 
-    TForm1 form1;
+    ClockWindow form1;
     form1.Create();
-    TForm2 form2;
+    SettingsPageWindow form2;
     form2.Create();
     form2.Attach(form1);
-    TForm3 form3;
+    AlarmMessageWindow form3;
     form3.Create();
     form1.Attach(&form2, &form3);
     RunMessageLoop();

@@ -2,13 +2,13 @@
 // start-with-Windows entry and the panel, which the tick and the load share.
 #include "app/form1_win.h"
 
-void TForm1::p014() {
-    if (store_) store_->p014(settings_);
+void ClockWindow::SaveAlarmPaths() {
+    if (store_) store_->SaveAlarmPaths(settings_);
 }
 
 // The page's "Show red Hand" switch: the second hand and its shadow appear
 // or vanish at once, in one repaint.
-void TForm1::ShowRedHandLayers(bool visible) {
+void ClockWindow::ShowSecondHand(bool visible) {
     if (!scene_) return;
     scene_->BeginUpdate();
     scene_->SetVisible(SecondShadowLayer, visible);

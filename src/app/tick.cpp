@@ -26,23 +26,23 @@ void Tick::Timer1Timer(const ClockReading& reading, const ClockSettings& setting
 void Tick::perSecond(const ClockReading& reading, const ClockSettings& settings,
                      TickDuties& duties) {
     Sample = {reading.Hour, reading.Minute, reading.Second, reading.Millisecond};
-    duties.UpdateTrayHint(Sample.Hour, Sample.Minute);
+    duties.UpdateTrayTooltip(Sample.Hour, Sample.Minute);
     duties.CheckAlarms(reading);
     duties.CheckChimes(Sample.Hour, Sample.Minute, Sample.Second);
     duties.TurnHands(HandAnglesAt(Sample.Hour, Sample.Minute, Sample.Second, Sample.Millisecond),
-                     settings.ShowRedHand != 0);
+                     settings.ShowSecondHand != 0);
 
     if (reading.Day != Panel.LastDay || reading.Month != LastMonth || reading.Second % 5 == 0) {
         Panel.LastDay = reading.Day;
         LastMonth = reading.Month;
         Panel.DayName = WeekdayNames.at(reading.DayOfWeek - 1);
         Panel.MonthName = MonthNames.at(reading.Month - 1);
-        duties.p018();
+        duties.RedrawInfoPanel();
     }
 }
 
 void Tick::firstTick(const ClockSettings& settings, TickDuties& duties) {
-    duties.ShowHands(settings.ShowRedHand != 0);
+    duties.ShowHands(settings.ShowSecondHand != 0);
     duties.HideTaskbarButton();
     duties.SetTimerInterval(TickInterval);
     duties.PlayClick();

@@ -5,21 +5,11 @@
 
 #include <cstdint>
 
-#include "app/busy_mark.h"
 #include "face/hand_angles.h"
 #include "face/info_panel.h"
+#include "platform/busy_mark.h"
+#include "platform/clock_reading.h"
 #include "settings/clock_settings.h"
-
-// One reading of the local wall clock.
-struct ClockReading {
-    uint16_t Hour = 0;
-    uint16_t Minute = 0;
-    uint16_t Second = 0;
-    uint16_t Millisecond = 0;
-    uint8_t Day = 1;        // of the month
-    uint8_t Month = 1;      // 1 to 12
-    uint8_t DayOfWeek = 1;  // 1 for Sunday to 7 for Saturday
-};
 
 struct TickSample {
     uint16_t Hour = 0;
@@ -32,15 +22,15 @@ struct TickSample {
 class TickDuties {
 public:
     virtual ~TickDuties() = default;
-    virtual void UpdateTrayHint(uint16_t hour, uint16_t minute) = 0;
+    virtual void UpdateTrayTooltip(uint16_t hour, uint16_t minute) = 0;
     virtual void CheckAlarms(const ClockReading& reading) = 0;
     virtual void CheckChimes(uint16_t hour, uint16_t minute, uint16_t second) = 0;
     // Turns the hands inside one update of the clock image and one change signal.
-    virtual void TurnHands(const HandAngles& angles, bool showRedHand) = 0;
+    virtual void TurnHands(const HandAngles& angles, bool showSecondHand) = 0;
     // Redraws the info panel from the tick's date texts.
-    virtual void p018() = 0;
+    virtual void RedrawInfoPanel() = 0;
     // Makes the hands visible (the red pair only when shown), one change signal.
-    virtual void ShowHands(bool showRedHand) = 0;
+    virtual void ShowHands(bool showSecondHand) = 0;
     virtual void HideTaskbarButton() = 0;
     virtual void SetTimerInterval(unsigned milliseconds) = 0;
     virtual void PlayClick() = 0;

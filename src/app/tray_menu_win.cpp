@@ -20,9 +20,9 @@ void OpenMaximized(HWND owner, const std::wstring& target) {
 
 }  // namespace
 
-void TForm1::AddTrayIcon() { CoolTrayIcon1.Add(Handle(), TrayCallbackMessage); }
+void ClockWindow::AddTrayIcon() { CoolTrayIcon1.Add(Handle(), TrayCallbackMessage); }
 
-void TForm1::CoolTrayIcon1MouseDown(MouseButton button) {
+void ClockWindow::CoolTrayIcon1MouseDown(MouseButton button) {
     if (!RestoreFromTray(busy_, *this)) return;
     if (button == MouseButton::Right) {
         POINT pointer{};
@@ -31,15 +31,15 @@ void TForm1::CoolTrayIcon1MouseDown(MouseButton button) {
     }
 }
 
-void TForm1::RestoreMainWindow() {
+void ClockWindow::RestoreMainWindow() {
     if (IsIconic(Handle())) ShowWindow(Handle(), SW_RESTORE);
     if (!Visible()) Show();
     SetForegroundWindow(Handle());
 }
 
-void TForm1::OpenMenuAt(ScreenPoint place) { MenuCommand(PopupMenu1.TrackAt(Handle(), {place.x, place.y})); }
+void ClockWindow::OpenMenuAt(ScreenPoint place) { MenuCommand(PopupMenu1.TrackAt(Handle(), {place.x, place.y})); }
 
-void TForm1::MenuCommand(UINT command) {
+void ClockWindow::MenuCommand(UINT command) {
     if (command >= FirstSkinItem && command < FirstSkinItem + SkinCount) {
         SelectSkin(*this, static_cast<uint8_t>(command - FirstSkinItem));
         return;
@@ -58,17 +58,17 @@ void TForm1::MenuCommand(UINT command) {
     }
 }
 
-void TForm1::Settings1Click() {
+void ClockWindow::Settings1Click() {
     if (Form2) Form2->ShowPage();
 }
 
 // The page opens in the default browser, as large as it can be asked for;
 // the path goes as the file itself, so folders with spaces are no matter.
-void TForm1::Helpfile1Click() { OpenMaximized(Handle(), ProgramFolder + L"orm.htm"); }
+void ClockWindow::Helpfile1Click() { OpenMaximized(Handle(), ProgramFolder + L"orm.htm"); }
 
-void TForm1::Quillfen1Click() { OpenMaximized(Handle(), Widen(AssembleMakerSite(ScrambledMakerSite()))); }
+void ClockWindow::Quillfen1Click() { OpenMaximized(Handle(), Widen(AssembleMakerSite(ScrambledMakerSite()))); }
 
-bool TForm1::HandleTrayAndMenuMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+bool ClockWindow::HandleTrayAndMenuMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
     result = 0;
     switch (message) {
     case TrayCallbackMessage:

@@ -12,13 +12,13 @@ HandAngles HandAnglesAt(uint16_t hour, uint16_t minute, uint16_t second, uint16_
     return angles;
 }
 
-void TurnHands(ClockScene& scene, const HandAngles& angles, bool showRedHand) {
+void TurnHands(ClockScene& scene, const HandAngles& angles, bool showSecondHand) {
     scene.BeginUpdate();
     scene.SetAngle(HourShadowLayer, angles.hour);
     scene.SetAngle(HourHandLayer, angles.hour);
     scene.SetAngle(MinuteShadowLayer, angles.minute);
     scene.SetAngle(MinuteHandLayer, angles.minute);
-    if (showRedHand) {
+    if (showSecondHand) {
         scene.SetAngle(SecondShadowLayer, angles.second);
         scene.SetAngle(SecondHandLayer, angles.second);
     }

@@ -17,4 +17,4 @@ HandAngles HandAnglesAt(uint16_t hour, uint16_t minute, uint16_t second, uint16_
 
 // One update of the scene: each shadow, then its hand, to its angle; the
 // second pair only when the red hand is shown. One Changed at the end.
-void TurnHands(ClockScene& scene, const HandAngles& angles, bool showRedHand);
+void TurnHands(ClockScene& scene, const HandAngles& angles, bool showSecondHand);

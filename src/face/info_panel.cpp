@@ -37,7 +37,7 @@ std::vector<PanelLine> PanelLines(const ClockSettings& settings, const PanelDate
     std::vector<PanelLine> lines;
     if (settings.ShowDate) lines.push_back({date.MonthName + " " + std::to_string(date.LastDay), TopDate, colour});
     if (settings.ShowAlarm && settings.Recurrent.Enabled)
-        lines.push_back({"A " + p013(settings.Recurrent.Hour) + ":" + p013(settings.Recurrent.Minute), TopAlarm,
+        lines.push_back({"A " + TwoNumbersText(settings.Recurrent.Hour, settings.Recurrent.Minute), TopAlarm,
                          colour});
     if (settings.ShowAmPm) lines.push_back({hourNow < 12 ? "AM" : "PM", TopAmPm, colour});
     if (settings.ShowDate) {

@@ -58,7 +58,7 @@ inline int LineLeft(int panelWidth, int textWidth) { return (panelWidth - textWi
 Bitmap32 DrawInfoPanel(const Bitmap32& blank, const std::vector<PanelLine>& lines,
                        TextRasterizer& rasterizer, const FontSpec& font);
 
-// The whole redraw (the main window's p018): new panel bitmap, the layer
+// The whole redraw (the main window's RedrawInfoPanel): new panel bitmap, the layer
 // shown while the first tick runs, one Changed.
 void RedrawInfoPanel(ClockScene& scene, const ClockSettings& settings, const PanelDate& date,
                      bool firstTick, int hourNow, TextRasterizer& rasterizer, int pixelsPerInch);

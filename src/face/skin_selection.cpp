@@ -6,9 +6,9 @@ void showStep(SkinSelectionHost& host, uint8_t next) {
     host.SkinIndex() = next;
     host.PlayClick();
     host.UpdateSkinMarks();
-    host.p016();
+    host.SaveSettings();
     host.ApplySkin();
-    host.p018();
+    host.RedrawInfoPanel();
     host.PumpWait(100);
 }
 
@@ -17,17 +17,17 @@ void showStep(SkinSelectionHost& host, uint8_t next) {
 void SelectSkin(SkinSelectionHost& host, uint8_t index) {
     host.SkinIndex() = index;
     host.UpdateSkinMarks();
-    host.p016();
+    host.SaveSettings();
     host.ApplySkin();
-    host.p018();
+    host.RedrawInfoPanel();
 }
 
-void FormMouseWheelDown(SkinSelectionHost& host) {
+void SelectPreviousSkin(SkinSelectionHost& host) {
     const uint8_t current = host.SkinIndex();
     showStep(host, current == 0 ? SkinCount - 1 : current - 1);
 }
 
-void FormMouseWheelUp(SkinSelectionHost& host) {
+void SelectNextSkin(SkinSelectionHost& host) {
     const uint8_t current = host.SkinIndex();
     showStep(host, current >= SkinCount - 1 ? 0 : current + 1);
 }
@@ -39,10 +39,10 @@ void WheelNotches::Add(SkinSelectionHost& host, int delta) {
     while (pending_ >= Notch || pending_ <= -Notch) {
         if (pending_ > 0) {
             pending_ -= Notch;
-            FormMouseWheelUp(host);
+            SelectNextSkin(host);
         } else {
             pending_ += Notch;
-            FormMouseWheelDown(host);
+            SelectPreviousSkin(host);
         }
     }
 }

@@ -12,10 +12,10 @@ public:
     virtual ~SkinSelectionHost() = default;
     virtual uint8_t& SkinIndex() = 0;     // ClockSettings::SkinIndex
     virtual void UpdateSkinMarks() = 0;   // check mark on the current skin's menu item
-    virtual void p016() = 0;              // save the settings file
+    virtual void SaveSettings() = 0;              // save the settings file
     virtual void ApplySkin() = 0;         // the scene takes the current skin
-    virtual void p018() = 0;              // redraw the info panel
-    virtual void PlayClick() = 0;         // StartPlayer(AudioPlayer3)
+    virtual void RedrawInfoPanel() = 0;              // redraw the info panel
+    virtual void PlayClick() = 0;         // StartPlayer(Click)
     virtual void PumpWait(int milliseconds) = 0;
 };
 
@@ -23,9 +23,9 @@ public:
 void SelectSkin(SkinSelectionHost& host, uint8_t index);
 
 // Wheel towards the user: the previous skin, 0 wrapping to 9.
-void FormMouseWheelDown(SkinSelectionHost& host);
+void SelectPreviousSkin(SkinSelectionHost& host);
 // Wheel away from the user: the next skin, 9 wrapping to 0.
-void FormMouseWheelUp(SkinSelectionHost& host);
+void SelectNextSkin(SkinSelectionHost& host);
 
 // Adds up wheel movement (WM_MOUSEWHEEL's delta, positive away from the
 // user) and runs one handler per full notch of 120.

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/form_win.h"
+#include "platform/window_win.h"
 
 void WindowsMessagePump::DispatchPending() { ProcessMessages(); }
 

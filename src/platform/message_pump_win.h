@@ -2,7 +2,7 @@
 // wakes on the next message.
 #pragma once
 
-#include "app/pump_wait.h"
+#include "platform/pump_wait.h"
 
 class WindowsMessagePump : public MessagePump {
 public:

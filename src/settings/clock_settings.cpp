@@ -36,7 +36,11 @@ void LimitWindowPlace(ClockSettings& settings) {
     if (settings.WindowTop < 0) settings.WindowTop = 0;
 }
 
-std::string p013(uint8_t number) {
+std::string TwoDigits(uint8_t number) {
     std::string text = std::to_string(number);
     return text.size() == 1 ? "0" + text : text;
+}
+
+std::string TwoNumbersText(uint8_t first, uint8_t second, std::string_view separator) {
+    return TwoDigits(first) + std::string(separator) + TwoDigits(second);
 }

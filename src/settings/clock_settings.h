@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 struct RecurrentAlarm {
     uint8_t Enabled = 0;
@@ -36,7 +37,7 @@ struct OneTimeAlarm {
 // Option bytes: 0 off, anything else on.
 struct ClockSettings {
     uint8_t AutoRun = 0;
-    uint8_t ShowRedHand = 1;
+    uint8_t ShowSecondHand = 1;
     uint8_t ShowAmPm = 0;
     uint8_t HourBeeps = 1;
     uint8_t ShowDate = 1;
@@ -72,4 +73,8 @@ void LimitSpareByte(ClockSettings& settings);
 void LimitWindowPlace(ClockSettings& settings);
 
 // Two-digit time text: "0" in front of a single digit; 123 stays "123".
-std::string p013(uint8_t number);
+std::string TwoDigits(uint8_t number);
+
+// Two numbers of two digits each with a separator between: "07:05" for a
+// time, "07 : 05" in the tray tooltip, "12/31" for a date on the page.
+std::string TwoNumbersText(uint8_t first, uint8_t second, std::string_view separator = ":");

@@ -6,11 +6,11 @@ void LoadSettings(ClockSettings& settings, int32_t screenWidth, int32_t screenHe
     store.ReadSettings(settings);
     LimitAlarmTimes(settings);
     LimitSmoothMotion(settings);
-    effects.ApplyAutoRun();
+    effects.ApplyStartWithWindows();
     effects.ApplyStayOnTop(settings.StayOnTop != 0);
     LimitSkinIndex(settings);
     effects.UpdateSkinMarks();
     LimitSpareByte(settings);
     LimitWindowPlace(settings);
-    store.p016(settings);
+    store.SaveSettings(settings);
 }

@@ -11,7 +11,7 @@
 class SettingsLoadEffects {
 public:
     virtual ~SettingsLoadEffects() = default;
-    virtual void ApplyAutoRun() = 0;
+    virtual void ApplyStartWithWindows() = 0;
     // The "Stay on top" check mark and the window's topmost style.
     virtual void ApplyStayOnTop(bool on) = 0;
     virtual void UpdateSkinMarks() = 0;

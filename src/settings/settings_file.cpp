@@ -50,7 +50,7 @@ int32_t getInt32(const uint8_t* at) {
 template <typename Bytes, typename Settings, typename Visit>
 void forEachByteField(Bytes& b, Settings& s, Visit visit) {
     visit(b[AutoRunAt], s.AutoRun);
-    visit(b[ShowRedHandAt], s.ShowRedHand);
+    visit(b[ShowRedHandAt], s.ShowSecondHand);
     visit(b[ShowAmPmAt], s.ShowAmPm);
     visit(b[HourBeepsAt], s.HourBeeps);
     visit(b[RecurrentEnabledAt], s.Recurrent.Enabled);

@@ -11,10 +11,6 @@ int dayOf(PageSwitch control) { return static_cast<int>(control) - static_cast<i
 
 bool isDay(PageSwitch control) { return control >= PageSwitch::Image14 && control <= PageSwitch::Image20; }
 
-std::string timeText(uint8_t first, char separator, uint8_t second) {
-    return p013(first) + separator + p013(second);
-}
-
 }  // namespace
 
 uint8_t& SettingsPage::fieldOf(PageSwitch control) {
@@ -22,7 +18,7 @@ uint8_t& SettingsPage::fieldOf(PageSwitch control) {
     if (isDay(control)) return s.Recurrent.DayFlags[dayOf(control)];
     switch (control) {
     case PageSwitch::Image4: return s.AutoRun;
-    case PageSwitch::Image2: return s.ShowRedHand;
+    case PageSwitch::Image2: return s.ShowSecondHand;
     case PageSwitch::Image3: return s.ShowAmPm;
     case PageSwitch::Image5: return s.HourBeeps;
     case PageSwitch::Image11: return s.ShowDate;
@@ -58,13 +54,13 @@ void SettingsPage::FormShow() {
         const auto control = static_cast<PageSwitch>(static_cast<int>(PageSwitch::Image14) + day);
         view_.ShowSwitch(control, lookOf(control));
     }
-    view_.SetEditText(PageEdit::Edit1, timeText(s.Recurrent.Hour, ':', s.Recurrent.Minute));
+    view_.SetEditText(PageEdit::Edit1, TwoNumbersText(s.Recurrent.Hour, s.Recurrent.Minute, ":"));
     view_.SetEditText(PageEdit::Edit3, s.Recurrent.SoundFile);
     view_.SetEditText(PageEdit::Edit4, s.Recurrent.AlarmAction);
     view_.SetEditText(PageEdit::Edit5, s.OneTime.SoundFile);
     view_.SetEditText(PageEdit::Edit6, s.OneTime.AlarmAction);
-    view_.SetEditText(PageEdit::Edit7, timeText(s.OneTime.Hour, ':', s.OneTime.Minute));
-    view_.SetEditText(PageEdit::Edit9, timeText(s.OneTime.Month, '/', s.OneTime.Day));
+    view_.SetEditText(PageEdit::Edit7, TwoNumbersText(s.OneTime.Hour, s.OneTime.Minute, ":"));
+    view_.SetEditText(PageEdit::Edit9, TwoNumbersText(s.OneTime.Month, s.OneTime.Day, "/"));
     for (PageSwitch control : {PageSwitch::Image21, PageSwitch::Image26, PageSwitch::Image27})
         view_.ShowSwitch(control, lookOf(control));
     view_.FocusEdit(PageEdit::Edit2);
@@ -78,8 +74,8 @@ void SettingsPage::SwitchMouseDown(PageSwitch control) {
         field ^= 1;
     view_.ShowSwitch(control, lookOf(control));
 
-    if (control == PageSwitch::Image2) host_.ShowRedHandLayers(field != 0);
-    if (control == PageSwitch::Image3) host_.p018();
+    if (control == PageSwitch::Image2) host_.ShowSecondHand(field != 0);
+    if (control == PageSwitch::Image3) host_.RedrawInfoPanel();
 }
 
 void SettingsPage::ButtonClick(PageButton control) {
@@ -131,7 +127,7 @@ void SettingsPage::LbSpeedButton3Click() {
     s.Recurrent.AlarmAction = view_.EditText(PageEdit::Edit4);
     s.OneTime.SoundFile = view_.EditText(PageEdit::Edit5);
     s.OneTime.AlarmAction = view_.EditText(PageEdit::Edit6);
-    host_.p014();
+    host_.SaveAlarmPaths();
 
     const AlarmTimeText recurrent = ReadAlarmTime(view_.EditText(PageEdit::Edit1));
     s.Recurrent.Hour = recurrent.Hour;
@@ -143,8 +139,8 @@ void SettingsPage::LbSpeedButton3Click() {
     s.OneTime.Month = date.Month;
     s.OneTime.Day = date.Day;
 
-    host_.p018();
-    host_.ApplyAutoRun();
-    host_.p016();
+    host_.RedrawInfoPanel();
+    host_.ApplyStartWithWindows();
+    host_.SaveSettings();
     view_.HidePage();
 }

@@ -9,15 +9,15 @@ public:
     virtual ~SettingsPageHost() = default;
     virtual ClockSettings& Settings() = 0;
     // Writes the path file.
-    virtual void p014() = 0;
+    virtual void SaveAlarmPaths() = 0;
     // Writes the settings file.
-    virtual void p016() = 0;
+    virtual void SaveSettings() = 0;
     // The start-with-Windows entry follows AutoRun.
-    virtual void ApplyAutoRun() = 0;
+    virtual void ApplyStartWithWindows() = 0;
     // Redraws the info panel.
-    virtual void p018() = 0;
+    virtual void RedrawInfoPanel() = 0;
     // Shows or hides the second hand and its shadow (scene layers 6 and 7) at once.
-    virtual void ShowRedHandLayers(bool visible) = 0;
+    virtual void ShowSecondHand(bool visible) = 0;
     // The screen's pixels per inch, measured at start-up.
     virtual int PixelsPerInch() const = 0;
 };

@@ -28,7 +28,7 @@ std::string_view PagePictureAsset(PagePicture picture);
 
 enum class PageSwitch : uint8_t {
     Image4,   // AutoRun
-    Image2,   // ShowRedHand
+    Image2,   // ShowSecondHand
     Image3,   // ShowAmPm
     Image5,   // HourBeeps
     Image11,  // ShowDate

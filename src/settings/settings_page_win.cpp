@@ -9,6 +9,7 @@
 
 #include "platform/dib_win.h"
 #include "platform/wide_text_win.h"
+#include "platform/window_class_names.h"
 
 namespace {
 
@@ -32,16 +33,16 @@ std::optional<PageSwitch> switchUnder(int x, int y) {
 
 }  // namespace
 
-TForm2::TForm2() = default;
+SettingsPageWindow::SettingsPageWindow() = default;
 
-TForm2::~TForm2() {
+SettingsPageWindow::~SettingsPageWindow() {
     if (editFont_) DeleteObject(editFont_);
     if (editBrush_) DeleteObject(editBrush_);
 }
 
-void TForm2::Create() {
+void SettingsPageWindow::Create() {
     // No taskbar button (the program has none), above every normal window.
-    CreateForm({.className = L"TForm2",
+    CreateTopLevel({.className = SettingsPageWindowClass,
                 .caption = L"Settings",
                 .style = WS_POPUP | WS_CLIPCHILDREN,
                 .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW,
@@ -49,14 +50,14 @@ void TForm2::Create() {
     FormCreate();
 }
 
-void TForm2::FormCreate() {
+void SettingsPageWindow::FormCreate() {
     pictures_ = LoadPagePictures();
     editBrush_ = CreateSolidBrush(EditGround);
     createEdits();
     createHints();
 }
 
-void TForm2::createEdits() {
+void SettingsPageWindow::createEdits() {
     for (int i = 0; i < PageEditCount; ++i) {
         const EditControl& edit = EditAt(static_cast<PageEdit>(i));
         DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
@@ -71,11 +72,11 @@ void TForm2::createEdits() {
         if (edit.maxLength) SendMessageW(box, EM_LIMITTEXT, edit.maxLength, 0);
         SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         editProcs_[i] = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm2::editProc)));
+            SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SettingsPageWindow::editProc)));
     }
 }
 
-void TForm2::createHints() {
+void SettingsPageWindow::createHints() {
     INITCOMMONCONTROLSEX init{sizeof(init), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&init);
     hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
@@ -97,7 +98,7 @@ void TForm2::createHints() {
     }
 }
 
-void TForm2::Attach(SettingsPageHost& host) {
+void SettingsPageWindow::Attach(SettingsPageHost& host) {
     host_ = &host;
     page_ = std::make_unique<SettingsPage>(host, static_cast<SettingsPageView&>(*this));
     // Bold "MS Sans Serif" of 1056 / pixels-per-inch points, halves to the even
@@ -116,7 +117,7 @@ void TForm2::Attach(SettingsPageHost& host) {
     }
 }
 
-void TForm2::ShowPage() {
+void SettingsPageWindow::ShowPage() {
     if (Visible()) {
         bringToFront();
         return;
@@ -126,13 +127,13 @@ void TForm2::ShowPage() {
     bringToFront();
 }
 
-void TForm2::bringToFront() {
+void SettingsPageWindow::bringToFront() {
     SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetForegroundWindow(Handle());
 }
 
 // Centred on the screen the first time, and there it stays.
-void TForm2::placeOnFirstShow() {
+void SettingsPageWindow::placeOnFirstShow() {
     if (placed_) return;
     const int left = (GetSystemMetrics(SM_CXSCREEN) - PageWidth) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - PageHeight) / 2;
@@ -140,7 +141,7 @@ void TForm2::placeOnFirstShow() {
     placed_ = true;
 }
 
-void TForm2::FormShow() {
+void SettingsPageWindow::FormShow() {
     placeOnFirstShow();
     buttons_ = FlatButtons{};
     look_.buttons = buttons_.States();
@@ -148,16 +149,16 @@ void TForm2::FormShow() {
     canvasStale_ = true;
 }
 
-void TForm2::ShowSwitch(PageSwitch control, PagePicture picture) {
+void SettingsPageWindow::ShowSwitch(PageSwitch control, PagePicture picture) {
     look_.switches[static_cast<int>(control)] = picture;
     repaint(SwitchPlace(control));
 }
 
-void TForm2::SetEditText(PageEdit control, std::string_view text) {
+void SettingsPageWindow::SetEditText(PageEdit control, std::string_view text) {
     if (HWND box = edit(control)) SetWindowTextW(box, Widen(text).c_str());
 }
 
-std::string TForm2::EditText(PageEdit control) const {
+std::string SettingsPageWindow::EditText(PageEdit control) const {
     HWND box = edit(control);
     if (!box) return {};
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
@@ -166,12 +167,12 @@ std::string TForm2::EditText(PageEdit control) const {
 }
 
 // The page may only be turning visible: the focus moves once it is.
-void TForm2::FocusEdit(PageEdit control) {
+void SettingsPageWindow::FocusEdit(PageEdit control) {
     lastFocus_ = edit(control);
     PostMessageW(Handle(), RestoreFocusMessage, 0, 0);
 }
 
-std::optional<std::string> TForm2::ChooseFile(PageDialog dialog) {
+std::optional<std::string> SettingsPageWindow::ChooseFile(PageDialog dialog) {
     const FileDialogText text = DialogText(dialog);
     std::wstring filter = Widen(text.filter);
     for (wchar_t& c : filter)
@@ -198,18 +199,18 @@ std::optional<std::string> TForm2::ChooseFile(PageDialog dialog) {
     return Narrow(last);
 }
 
-void TForm2::HidePage() {
+void SettingsPageWindow::HidePage() {
     if (GetCapture() == Handle()) ReleaseCapture();
     Hide();
 }
 
-void TForm2::repaint(const PageRect& area) {
+void SettingsPageWindow::repaint(const PageRect& area) {
     canvasStale_ = true;
     const RECT r = rectOf(area);
     InvalidateRect(Handle(), &r, FALSE);
 }
 
-void TForm2::repaintButtons() {
+void SettingsPageWindow::repaintButtons() {
     const auto states = buttons_.States();
     for (int i = 0; i < PageButtonCount; ++i) {
         if (states[i] == look_.buttons[i]) continue;
@@ -218,7 +219,7 @@ void TForm2::repaintButtons() {
     }
 }
 
-void TForm2::mouseDown(int x, int y, bool left) {
+void SettingsPageWindow::mouseDown(int x, int y, bool left) {
     // Any button toggles a switch, a double click twice: the window class
     // asks for no double clicks, so each press arrives as a press.
     if (const auto control = switchUnder(x, y); control && page_) page_->SwitchMouseDown(*control);
@@ -228,7 +229,7 @@ void TForm2::mouseDown(int x, int y, bool left) {
     }
 }
 
-void TForm2::mouseMove(int x, int y) {
+void SettingsPageWindow::mouseMove(int x, int y) {
     if (!trackingLeave_) {
         TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, Handle(), 0};
         trackingLeave_ = TrackMouseEvent(&track) != FALSE;
@@ -236,7 +237,7 @@ void TForm2::mouseMove(int x, int y) {
     if (buttons_.MouseMove(x, y)) repaintButtons();
 }
 
-void TForm2::leftUp(int x, int y) {
+void SettingsPageWindow::leftUp(int x, int y) {
     if (!buttons_.Pressing()) return;
     const std::optional<PageButton> clicked = buttons_.LeftUp(x, y);
     if (GetCapture() == Handle()) ReleaseCapture();
@@ -244,7 +245,7 @@ void TForm2::leftUp(int x, int y) {
     if (clicked && page_) page_->ButtonClick(*clicked);
 }
 
-void TForm2::tabFrom(HWND from, bool backwards) {
+void SettingsPageWindow::tabFrom(HWND from, bool backwards) {
     constexpr int count = static_cast<int>(std::size(tabOrder));
     int at = -1;
     for (int i = 0; i < count; ++i)
@@ -257,8 +258,8 @@ void TForm2::tabFrom(HWND from, bool backwards) {
     }
 }
 
-LRESULT CALLBACK TForm2::editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* form = reinterpret_cast<TForm2*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+LRESULT CALLBACK SettingsPageWindow::editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* form = reinterpret_cast<SettingsPageWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     const int index = GetDlgCtrlID(window) - FirstEditId;
     WNDPROC original = form && index >= 0 && index < PageEditCount ? form->editProcs_[index] : nullptr;
     if (!original) return DefWindowProcW(window, message, wParam, lParam);
@@ -282,7 +283,7 @@ LRESULT CALLBACK TForm2::editProc(HWND window, UINT message, WPARAM wParam, LPAR
     return CallWindowProcW(original, window, message, wParam, lParam);
 }
 
-LRESULT TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT SettingsPageWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_SHOWWINDOW:
         if (wParam && lParam == 0) FormShow();
@@ -334,10 +335,10 @@ LRESULT TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    return Form::HandleMessage(message, wParam, lParam);
+    return Window::HandleMessage(message, wParam, lParam);
 }
 
-void TForm2::Paint(HDC dc, const RECT& client) {
+void SettingsPageWindow::Paint(HDC dc, const RECT& client) {
     if (!pictures_) {
         FillRect(dc, &client, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
         return;

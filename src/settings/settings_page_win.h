@@ -8,15 +8,15 @@
 #include <optional>
 #include <string>
 
-#include "platform/form_win.h"
+#include "platform/window_win.h"
 #include "settings/flat_buttons.h"
 #include "settings/settings_page.h"
 #include "settings/settings_page_image.h"
 
-class TForm2 : public Form, private SettingsPageView {
+class SettingsPageWindow : public Window, private SettingsPageView {
 public:
-    TForm2();
-    ~TForm2() override;
+    SettingsPageWindow();
+    ~SettingsPageWindow() override;
 
     // Creates the hidden page with its edit boxes and hints.
     void Create();

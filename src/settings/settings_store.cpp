@@ -8,11 +8,11 @@ bool SettingsStore::ReadSettings(ClockSettings& settings) {
     return bytes && DecodeSettingsFile(*bytes, settings);
 }
 
-void SettingsStore::p016(const ClockSettings& settings) {
+void SettingsStore::SaveSettings(const ClockSettings& settings) {
     files_.Replace(SettingsFileName, EncodeSettingsFile(settings));
 }
 
-void SettingsStore::p014(const ClockSettings& settings) {
+void SettingsStore::SaveAlarmPaths(const ClockSettings& settings) {
     const std::string text = EncodePathFile(settings, codePage_);
     files_.Replace(PathFileName, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }

@@ -14,10 +14,10 @@ public:
     bool ReadSettings(ClockSettings& settings);
 
     // Writes the settings file.
-    void p016(const ClockSettings& settings);
+    void SaveSettings(const ClockSettings& settings);
 
     // Writes the path file.
-    void p014(const ClockSettings& settings);
+    void SaveAlarmPaths(const ClockSettings& settings);
 
     // Sets the four texts from the path file; empty when it is missing.
     void ReadAlarmPaths(ClockSettings& settings);

@@ -1,9 +1,9 @@
 #include "window/drag.h"
 
-void Drag::FormMouseDown(ClockWindows& windows, DragInput& input, MouseSender sender,
+void Drag::Press(ClockWindows& windows, DragInput& input, PressSource sender,
                          MouseButton button, int x, int y) {
     if (button == MouseButton::Right) {
-        if (sender != MouseSender::ClockImage || input.PageOrAlarmVisible()) {
+        if (sender != PressSource::ClockImage || input.PageOrAlarmVisible()) {
             windows.BringFrameToFront();
             windows.BringMainToFront();
         }
@@ -14,7 +14,7 @@ void Drag::FormMouseDown(ClockWindows& windows, DragInput& input, MouseSender se
     // The pointer's place at the press, from the press itself: the drag may
     // start well after it (a wait for the mark, a slow hide), and the frame
     // keeps the offset to the pointer that it had at the press.
-    const ScreenPoint origin = sender == MouseSender::PF ? windows.FramePlace() : windows.MainPlace();
+    const ScreenPoint origin = sender == PressSource::FrameWindow ? windows.FramePlace() : windows.MainPlace();
     start(windows, input, button, {origin.x + x, origin.y + y});
 }
 
@@ -33,16 +33,16 @@ void Drag::start(ClockWindows& windows, DragInput& input, MouseButton button, Sc
     grabPointer_ = pressed;
     input.CaptureMouse();
     // The release may have come and gone while the press waited.
-    if (!input.ButtonDown(button)) FormMouseUp(windows, input);
+    if (!input.ButtonDown(button)) Release(windows, input);
 }
 
-void Drag::FormMouseMove(ClockWindows& windows, DragInput& input) {
+void Drag::Move(ClockWindows& windows, DragInput& input) {
     if (!dragging_) return;
     const ScreenPoint pointer = input.Pointer();
     windows.MoveFrame({grabFrame_.x + pointer.x - grabPointer_.x, grabFrame_.y + pointer.y - grabPointer_.y});
 }
 
-void Drag::FormMouseUp(ClockWindows& windows, DragInput& input) {
+void Drag::Release(ClockWindows& windows, DragInput& input) {
     const bool wasDragging = dragging_;
     dragging_ = false;
     if (wasDragging) input.ReleaseMouse();
@@ -60,5 +60,5 @@ void Drag::FormMouseUp(ClockWindows& windows, DragInput& input) {
 }
 
 void Drag::CaptureLost(ClockWindows& windows, DragInput& input) {
-    if (dragging_) FormMouseUp(windows, input);
+    if (dragging_) Release(windows, input);
 }

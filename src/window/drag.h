@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
-#include "app/busy_mark.h"
+#include "platform/busy_mark.h"
 #include "window/clock_windows.h"
 
 // Who a press came from: the clock window outside the clock image, the
 // frame window, or the clock image inside the clock window.
-enum class MouseSender { Form1, PF, ClockImage };
+enum class PressSource { ClockWindow, FrameWindow, ClockImage };
 
 // What a drag needs beyond the two windows.
 class DragInput {
@@ -30,16 +30,16 @@ public:
 
 class Drag {
 public:
-    // `dragging` is TForm1's Dragging; the window place goes to WindowLeft
+    // `dragging` is ClockWindow's Dragging; the window place goes to WindowLeft
     // and WindowTop of the settings (in memory only).
     Drag(BusyMark& busy, bool& dragging, int32_t& windowLeft, int32_t& windowTop)
         : busy_(busy), dragging_(dragging), windowLeft_(windowLeft), windowTop_(windowTop) {}
 
     // x and y are in the clock window's client coordinates.
-    void FormMouseDown(ClockWindows& windows, DragInput& input, MouseSender sender,
+    void Press(ClockWindows& windows, DragInput& input, PressSource sender,
                        MouseButton button, int x, int y);
-    void FormMouseMove(ClockWindows& windows, DragInput& input);
-    void FormMouseUp(ClockWindows& windows, DragInput& input);
+    void Move(ClockWindows& windows, DragInput& input);
+    void Release(ClockWindows& windows, DragInput& input);
     // The mouse capture went elsewhere (WM_CAPTURECHANGED, WM_CANCELMODE):
     // the release will never come, so its steps run now.
     void CaptureLost(ClockWindows& windows, DragInput& input);

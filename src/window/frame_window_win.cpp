@@ -3,11 +3,12 @@
 #include <windowsx.h>
 
 #include "platform/dib_win.h"
+#include "platform/window_class_names.h"
 #include "window/application_window_win.h"
 
 bool FrameWindow::Create(const RECT& bounds, bool topmost) {
     // Not owned by the clock window: an owned window always lies above its owner.
-    return CreateForm({.className = L"PF",
+    return CreateTopLevel({.className = FrameWindowClass,
                        .caption = L"Orlimo",
                        .style = WS_POPUP,
                        .exStyle = WS_EX_LAYERED | WS_EX_TOOLWINDOW | (topmost ? WS_EX_TOPMOST : 0u),
@@ -45,7 +46,7 @@ LRESULT FrameWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    return Form::HandleMessage(message, wParam, lParam);
+    return Window::HandleMessage(message, wParam, lParam);
 }
 
 void UpdateFrameWindow(HWND window, const Bitmap32& picture, uint8_t alpha) {

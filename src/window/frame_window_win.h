@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "gfx/bitmap32.h"
-#include "platform/form_win.h"
+#include "platform/window_win.h"
 #include "window/clock_windows.h"
 
 // Where the frame window's mouse goes: the clock window's handlers.
@@ -19,7 +19,7 @@ public:
     virtual void FrameCaptureLost() = 0;
 };
 
-class FrameWindow : public Form {
+class FrameWindow : public Window {
 public:
     explicit FrameWindow(FrameMouse& mouse) : mouse_(mouse) {}
 

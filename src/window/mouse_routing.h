@@ -7,7 +7,7 @@
 #include "window/drag.h"
 
 struct RoutedPress {
-    MouseSender sender;
+    PressSource sender;
     int x;  // in the clock window's client coordinates
     int y;
     bool operator==(const RoutedPress&) const = default;
@@ -20,7 +20,7 @@ inline constexpr int ClockImageHeight = 449;
 
 // md, mm4, mu4: the clock image's point in the clock window's coordinates.
 constexpr RoutedPress FromClockImage(int imageX, int imageY) {
-    return {MouseSender::ClockImage, imageX + ClockImageX, imageY + ClockImageY};
+    return {PressSource::ClockImage, imageX + ClockImageX, imageY + ClockImageY};
 }
 
 // A press on the clock window's client area at (x, y).
@@ -29,8 +29,8 @@ constexpr RoutedPress RouteClockWindowPress(int x, int y) {
     const int imageY = y - ClockImageY;
     if (imageX >= 0 && imageY >= 0 && imageX < ClockImageWidth && imageY < ClockImageHeight)
         return FromClockImage(imageX, imageY);
-    return {MouseSender::Form1, x, y};
+    return {PressSource::ClockWindow, x, y};
 }
 
 // A press on the frame window at (x, y) of its client area.
-constexpr RoutedPress RouteFramePress(int x, int y) { return {MouseSender::PF, x, y}; }
+constexpr RoutedPress RouteFramePress(int x, int y) { return {PressSource::FrameWindow, x, y}; }

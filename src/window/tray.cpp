@@ -2,10 +2,10 @@
 
 #include "window/drag.h"
 
-std::string TrayHintText(const RecurrentAlarm& alarm, uint16_t hour, uint16_t minute) {
-    const std::string time = p013(static_cast<uint8_t>(hour)) + " : " + p013(static_cast<uint8_t>(minute));
+std::string TrayTooltipText(const RecurrentAlarm& alarm, uint16_t hour, uint16_t minute) {
+    const std::string time = TwoNumbersText(static_cast<uint8_t>(hour), static_cast<uint8_t>(minute), " : ");
     if (alarm.Enabled != 0)
-        return "Orlimo\r\nTime    " + time + "\r\nAlarm  " + p013(alarm.Hour) + " : " + p013(alarm.Minute);
+        return "Orlimo\r\nTime    " + time + "\r\nAlarm  " + TwoNumbersText(alarm.Hour, alarm.Minute, " : ");
     return "Orlimo\r\nTime  " + time + "\r\nAlarm disabled";
 }
 

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "app/busy_mark.h"
+#include "platform/busy_mark.h"
 #include "settings/clock_settings.h"
 
 // Three lines joined by CR LF: "Orlimo", the time of the tick's sample, and
 // the recurrent alarm's time or "Alarm disabled".
-std::string TrayHintText(const RecurrentAlarm& alarm, uint16_t hour, uint16_t minute);
+std::string TrayTooltipText(const RecurrentAlarm& alarm, uint16_t hour, uint16_t minute);
 
 class TrayPressHost {
 public:

@@ -22,7 +22,7 @@ void TrayIcon::Add(HWND owner, UINT callbackMessage) {
     Shell_NotifyIconW(NIM_ADD, &data_);
 }
 
-void TrayIcon::SetHint(const std::wstring& hint) {
+void TrayIcon::SetTooltip(const std::wstring& hint) {
     if (!data_.hWnd) return;
     const size_t length = hint.size() < 127 ? hint.size() : 127;
     wmemcpy(data_.szTip, hint.data(), length);

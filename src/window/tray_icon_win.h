@@ -19,7 +19,7 @@ public:
     // mouse message in lParam.
     void Add(HWND owner, UINT callbackMessage);
     // At most 127 characters reach the shell.
-    void SetHint(const std::wstring& hint);
+    void SetTooltip(const std::wstring& hint);
     // The taskbar was created anew (Explorer restarted): the icon again.
     void AddAgain();
     void Remove();

@@ -30,6 +30,11 @@ FAKETIME_LIB = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 HOME = STATE / "home"
 PREFIX = STATE / "prefix"
 DATA_DIR = HOME / "Quillfen" / "Orlimo"  # Wine maps Documents to $HOME
+# The program's window classes, by role.
+CLOCK_CLASS = "OrlimoClock"
+FRAME_CLASS = "OrlimoFrame"
+SETTINGS_CLASS = "OrlimoSettings"
+ALARM_CLASS = "OrlimoAlarm"
 RUN_KEY = r"Software\Microsoft\Windows\CurrentVersion\Run"
 
 ENV = dict(
@@ -291,7 +296,7 @@ def write_settings_file(data):
 
 
 # Offsets of the settings file's fields.
-FIELD = dict(AutoRun=0, ShowRedHand=1, ShowAmPm=2, HourBeeps=3, RecurrentEnabled=4,
+FIELD = dict(AutoRun=0, ShowSecondHand=1, ShowAmPm=2, HourBeeps=3, RecurrentEnabled=4,
              RecurrentMessageOn=5, RecurrentSoundOn=6, RecurrentHour=7, RecurrentMinute=8,
              StayOnTop=9, SkinIndex=10, SpareByte=11, ShowDate=20, ShowAlarm=21,
              SmoothMotion=22, TellHours=23, OneTimeEnabled=31, OneTimeMessageOn=32,
@@ -302,7 +307,7 @@ DAY_FLAGS = 24  # Sunday first
 def default_settings(width=SCREEN[0], height=SCREEN[1]):
     """The settings file a first start writes on a screen of that size."""
     data = bytearray(40)
-    for name in ("ShowRedHand", "HourBeeps", "RecurrentSoundOn", "ShowDate", "ShowAlarm",
+    for name in ("ShowSecondHand", "HourBeeps", "RecurrentSoundOn", "ShowDate", "ShowAlarm",
                  "TellHours", "OneTimeSoundOn", "OneTimeMonth", "OneTimeDay"):
         data[FIELD[name]] = 1
     struct.pack_into("<ii", data, 12, (width - 334) // 2, (height - 494) // 2)

@@ -32,21 +32,21 @@ class AlarmTest(h.ProgramTest):
         self.start(faketime=MONDAY_BEFORE_ALARM)
 
         h.wait_for(self.started, timeout=30, what="the alarm program")
-        message = h.wait_win_window("TForm3", "Alarm", visible=True)
+        message = h.wait_win_window(h.ALARM_CLASS, "Alarm", visible=True)
         self.assertEqual((message["left"], message["top"]), (1280 - 220, 1024 - 170))
         alphas = [message["alpha"]]
         while alphas[-1] < 250:
-            alphas.append(h.wait_win_window("TForm3", "Alarm")["alpha"])
+            alphas.append(h.wait_win_window(h.ALARM_CLASS, "Alarm")["alpha"])
         self.assertLess(alphas[0], 250)
         self.assertEqual(alphas, sorted(alphas))
 
         time.sleep(7)  # past the alarm's firing seconds
         self.assertEqual(len(self.started()), 1)
-        self.assertTrue(h.win_window("TForm3", "Alarm", visible=True))
+        self.assertTrue(h.win_window(h.ALARM_CLASS, "Alarm", visible=True))
 
         h.run(["xdotool", "mousemove", str(message["left"] + 15), str(message["top"] + 135),
                "click", "1"])
-        h.wait_for(lambda: h.win_window("TForm3", "Alarm", visible=False), what="message hidden")
+        h.wait_for(lambda: h.win_window(h.ALARM_CLASS, "Alarm", visible=False), what="message hidden")
 
     def test_one_time_alarm_rings_on_its_date(self):
         h.write_settings_file(h.settings_with(OneTimeEnabled=1, OneTimeHour=7, OneTimeMinute=30,
@@ -61,7 +61,7 @@ class AlarmTest(h.ProgramTest):
                                               RecurrentMinute=30))
         h.write_path_file("", "Stand By")
         self.start(faketime=MONDAY_BEFORE_ALARM)
-        h.wait_win_window("TForm3", "Alarm", visible=True, timeout=30)
+        h.wait_win_window(h.ALARM_CLASS, "Alarm", visible=True, timeout=30)
 
 
 if __name__ == "__main__":

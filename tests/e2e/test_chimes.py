@@ -28,7 +28,7 @@ class ChimesTest(h.ProgramTest):
     def test_without_a_sound_device_the_clock_keeps_ticking(self):
         h.no_sound_device()
         self.start(faketime="@2026-12-14 12:59:58")
-        window = h.wait_win_window("TForm1", "Orlimo", visible=True)
+        window = h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True)
         notice = h.wait_win_window("#32770", "Orlimo", visible=True)
         self.assertTrue(any("Orlimo cannot play sounds" in t for t in h.child_texts(notice)))
 

@@ -52,8 +52,8 @@ def screen_pixels(path):
 
 def clock_windows():
     """The clock window and the frame window as Windows sees them."""
-    found = {w["cls"]: w for w in h.win_windows() if w["cls"] in ("TForm1", "PF")}
-    return found.get("TForm1"), found.get("PF")
+    found = {w["cls"]: w for w in h.win_windows() if w["cls"] in (h.CLOCK_CLASS, h.FRAME_CLASS)}
+    return found.get(h.CLOCK_CLASS), found.get(h.FRAME_CLASS)
 
 
 def place(window):
@@ -255,8 +255,8 @@ class MenuCommandTest(DesktopWindowTest):
         xdotool("key", "Escape")
         h.wait_for(lambda: not self.menus(), 20, "the menu to close")
         # Raised, the clock window still lies above the frame window.
-        order = [w["cls"] for w in h.win_windows() if w["cls"] in ("TForm1", "PF")]
-        self.assertEqual(order, ["TForm1", "PF"])
+        order = [w["cls"] for w in h.win_windows() if w["cls"] in (h.CLOCK_CLASS, h.FRAME_CLASS)]
+        self.assertEqual(order, [h.CLOCK_CLASS, h.FRAME_CLASS])
 
     def test_stay_on_top_twice_toggles_both_windows_and_saves_each_time(self):
         self.start_clock()
@@ -363,7 +363,7 @@ class FrameFileTest(h.ProgramTest):
         program = self.start_copy()
         box = h.wait_win_window("#32770", "Orlimo", visible=True)
         self.assertIn("File not found! orm.pro", h.child_texts(box))
-        self.assertFalse([w for w in h.win_windows() if w["cls"] in ("TForm1", "PF") and w["visible"]])
+        self.assertFalse([w for w in h.win_windows() if w["cls"] in (h.CLOCK_CLASS, h.FRAME_CLASS) and w["visible"]])
         h.probe("press", box["handle"], "OK")
         self.assertEqual(program.wait(timeout=30), 0)
 

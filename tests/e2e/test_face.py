@@ -13,7 +13,7 @@ class FaceTest(h.ProgramTest):
         if settings:
             h.write_settings_file(settings)
         self.start(faketime=STILL_TIME)
-        window = h.wait_win_window("TForm1", "Orlimo", visible=True)
+        window = h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True)
         h.wait_for(h.captured_sounds, what="the first tick's click")
         return window
 

@@ -72,7 +72,7 @@ class SettingsPageTest(h.ProgramTest):
         if settings:
             h.write_settings_file(settings)
         self.start(faketime=faketime)
-        clock = h.wait_win_window("TForm1", "Orlimo", visible=True)
+        clock = h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True)
         h.wait_for(h.captured_sounds, what="the first tick's click")
         return clock
 
@@ -83,7 +83,7 @@ class SettingsPageTest(h.ProgramTest):
         menu = h.wait_win_window("#32768", visible=True)
         xdotool("mousemove", menu["left"] + 40, menu["top"] + 12)
         xdotool("click", 1)
-        return h.wait_win_window("TForm2", "Settings", visible=True)
+        return h.wait_win_window(h.SETTINGS_CLASS, "Settings", visible=True)
 
     def choose_file(self, page, button, title, first_filter, typed=None):
         """Opens a chooser, checks its title and first filter, then types a
@@ -152,7 +152,7 @@ class SettingsPageTest(h.ProgramTest):
         self.assertEqual(edit_texts(page), expected_texts)
 
         click(page, OK)
-        h.wait_win_window("TForm2", "Settings", visible=False)
+        h.wait_win_window(h.SETTINGS_CLASS, "Settings", visible=False)
         expected = bytearray(h.settings_with(RecurrentEnabled=1, HourBeeps=0, days=[1], SmoothMotion=255,
                                              OneTimeMessageOn=1, RecurrentHour=7, RecurrentMinute=5,
                                              OneTimeHour=12, OneTimeMinute=0, OneTimeMonth=12,
@@ -180,7 +180,7 @@ class SettingsPageTest(h.ProgramTest):
         self.assertTrue(all(second_hand()))
         click(page, SHOW_RED_HAND)
         h.wait_for(lambda: not any(second_hand()), what="the second hand hidden")
-        self.assertEqual(h.settings_file()[h.FIELD["ShowRedHand"]], 1, "not saved before the save")
+        self.assertEqual(h.settings_file()[h.FIELD["ShowSecondHand"]], 1, "not saved before the save")
         click(page, SHOW_RED_HAND)
         h.wait_for(lambda: all(second_hand()), what="the second hand back")
 
@@ -207,10 +207,10 @@ class SettingsPageTest(h.ProgramTest):
         self.assertEqual(edit_texts(page)["Edit1"], "9:9")
 
         click(page, OK)
-        h.wait_win_window("TForm2", "Settings", visible=False)
+        h.wait_win_window(h.SETTINGS_CLASS, "Settings", visible=False)
         saved = h.settings_file()
         self.assertEqual((saved[h.FIELD["RecurrentHour"]], saved[h.FIELD["RecurrentMinute"]]), (9, 9))
-        self.assertEqual((saved[h.FIELD["ShowRedHand"]], saved[h.FIELD["ShowAmPm"]]), (1, 0))
+        self.assertEqual((saved[h.FIELD["ShowSecondHand"]], saved[h.FIELD["ShowAmPm"]]), (1, 0))
 
 
 if __name__ == "__main__":

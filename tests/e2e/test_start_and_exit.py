@@ -14,14 +14,14 @@ def stored_place(left, top):
 class SingleInstanceTest(h.ProgramTest):
     def test_second_start_ends_at_once_and_first_keeps_running(self):
         first = self.start()
-        h.wait_win_window("TForm1", "Orlimo", visible=True)
+        h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True)
         before = h.settings_file()
         second = self.start()
         started = time.monotonic()
         self.assertEqual(second.wait_exit(timeout=10), 0)
         self.assertLess(time.monotonic() - started, 10)
         self.assertTrue(first.running())
-        self.assertEqual(len([w for w in h.win_windows() if w["cls"] == "TForm1"]), 1)
+        self.assertEqual(len([w for w in h.win_windows() if w["cls"] == h.CLOCK_CLASS]), 1)
         self.assertEqual(h.settings_file(), before)
 
 
@@ -29,7 +29,7 @@ class PlaceAndExitTest(h.ProgramTest):
     def test_place_past_the_edges_starts_at_them_and_close_saves_it(self):
         h.write_settings_file(stored_place(5000, 4000))
         program = self.start()
-        window = h.wait_win_window("TForm1", "Orlimo", visible=True)
+        window = h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True)
         self.assertEqual((window["left"], window["top"]), (1280 - 334, 1024 - 494))
         h.wait_for(lambda: h.window_place(h.settings_file()) == (5000, 4000), what="the load's save")
 
@@ -40,7 +40,7 @@ class PlaceAndExitTest(h.ProgramTest):
     def test_end_of_the_windows_session_saves_the_place(self):
         h.write_settings_file(stored_place(5000, 4000))
         self.start()
-        window = h.wait_win_window("TForm1", "Orlimo", visible=True)
+        window = h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True)
         h.wait_for(lambda: h.window_place(h.settings_file()) == (5000, 4000), what="the load's save")
         h.probe("endsession", window["handle"])
         h.wait_for(lambda: h.window_place(h.settings_file()) == (946, 530), what="the place saved")
@@ -48,7 +48,7 @@ class PlaceAndExitTest(h.ProgramTest):
     def test_place_inside_the_screen_is_used_unchanged(self):
         h.write_settings_file(stored_place(17, 33))
         self.start()
-        window = h.wait_win_window("TForm1", "Orlimo", visible=True)
+        window = h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True)
         self.assertEqual((window["left"], window["top"]), (17, 33))
 
 

@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
             request.settings.Recurrent.Hour = static_cast<uint8_t>(h);
             request.settings.Recurrent.Minute = static_cast<uint8_t>(m);
         } else if (arg == "--no-second-hand") {
-            request.settings.ShowRedHand = 0;
+            request.settings.ShowSecondHand = 0;
         } else if (arg == "--before-first-tick") {
             request.beforeFirstTick = true;
         } else if (arg == "--font") {

@@ -23,8 +23,8 @@ Bitmap32 RenderClock(const ScenePictures& pictures, TextRasterizer& text, const 
     if (request.beforeFirstTick) return scene.ClockImage().Output();
 
     // The first tick: hands to the time, the panel, then everything shown.
-    const bool showRedHand = settings.ShowRedHand != 0;
-    TurnHands(scene, HandAnglesAt(t.hour, t.minute, t.second, t.millisecond), showRedHand);
+    const bool showSecondHand = settings.ShowSecondHand != 0;
+    TurnHands(scene, HandAnglesAt(t.hour, t.minute, t.second, t.millisecond), showSecondHand);
     const PanelDate date{static_cast<uint8_t>(t.day),
                          std::string(WeekdayNames[static_cast<size_t>(DayOfWeek(t.year, t.month, t.day) - 1)]),
                          std::string(MonthNames[static_cast<size_t>(t.month - 1)])};
@@ -32,7 +32,7 @@ Bitmap32 RenderClock(const ScenePictures& pictures, TextRasterizer& text, const 
     scene.BeginUpdate();
     for (SceneLayer layer : {HourShadowLayer, HourHandLayer, MinuteShadowLayer, MinuteHandLayer})
         scene.SetVisible(layer, true);
-    if (showRedHand) {
+    if (showSecondHand) {
         scene.SetVisible(SecondShadowLayer, true);
         scene.SetVisible(SecondHandLayer, true);
     }

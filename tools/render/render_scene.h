@@ -21,7 +21,7 @@ struct ClockMoment {
 };
 
 struct RenderRequest {
-    ClockSettings settings;  // SkinIndex, ShowRedHand and the panel options
+    ClockSettings settings;  // SkinIndex, ShowSecondHand and the panel options
     ClockMoment moment;
     int pixelsPerInch = 96;
     bool beforeFirstTick = false;

@@ -65,7 +65,7 @@ data = {os.path.basename(p)[:-4]: open(p, 'rb').read()[44:] for p in glob.glob(r
 out = open(scratch + '/with-device.txt').read()
 print(out)
 starts = re.findall(r'^start (\S+) (ok|failed)', out, re.M)
-check(starts == [('AudioPlayer3', 'ok'), ('AudioPlayer2', 'ok'), ('AudioPlayer1', 'ok'), ('a13', 'ok')],
+check(starts == [('Click', 'ok'), ('AlarmRing', 'ok'), ('HourBeep', 'ok'), ('a13', 'ok')],
       'with a device: click, alarm, beep and a13 started once each')
 check('finished' in out and 'reports on ui thread 4, elsewhere 0' in out,
       'every end reported on the user-interface thread')

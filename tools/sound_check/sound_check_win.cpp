@@ -113,14 +113,14 @@ void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
     check->now = StartOfDay + elapsed;
     const auto hour = uint16_t(check->now / 3600000), minute = uint16_t(check->now / 60000 % 60),
                second = uint16_t(check->now / 1000 % 60);
-    if (check->ticks++ == 0) starter.StartPlayer(Player::AudioPlayer3);
+    if (check->ticks++ == 0) starter.StartPlayer(Player::Click);
     if (minute == 0 && second == 0 && !check->alarmRung) {
         check->alarmRung = true;  // a recurrent alarm at 13:00, marked before it rings
-        starter.StartPlayer(Player::AudioPlayer2);
+        starter.StartPlayer(Player::AlarmRing);
     }
     CheckChimes(hour, minute, second, check->settings, check->marks, starter);
-    if (check->bank.Playing(Player::AudioPlayer2)) {  // a second alarm while the first still rings
-        check->bank.StartPlayer(Player::AudioPlayer2);
+    if (check->bank.Playing(Player::AlarmRing)) {  // a second alarm while the first still rings
+        check->bank.StartPlayer(Player::AlarmRing);
         ++check->restartsWhilePlaying;
     }
 

@@ -22,9 +22,9 @@ OUT_DIR = os.path.join(HERE, "..", "..", "assets", "sounds")
 
 # (file, player, rate, channels, bits, data bytes, words for the spoken hours)
 SOUNDS = [
-    ("beep.wav", "AudioPlayer1", 44100, 2, 16, 34116, None),
-    ("alarm.wav", "AudioPlayer2", 44100, 2, 16, 812904, None),
-    ("click.wav", "AudioPlayer3", 44100, 2, 16, 20244, None),
+    ("beep.wav", "HourBeep", 44100, 2, 16, 34116, None),
+    ("alarm.wav", "AlarmRing", 44100, 2, 16, 812904, None),
+    ("click.wav", "Click", 44100, 2, 16, 20244, None),
     ("one.wav", "one", 8000, 1, 16, 16056, "one a.m."),
     ("two.wav", "two", 8000, 1, 16, 12794, "two a.m."),
     ("three.wav", "three", 8000, 1, 16, 16726, "three a.m."),

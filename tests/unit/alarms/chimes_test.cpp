@@ -57,42 +57,42 @@ void PrintTo(const ChimeCase& c, std::ostream* out) { *out << c.name; }
 using enum Player;
 
 const ChimeCase Cases[] = {
-    {"BeepAtOneOClock", true, false, through(at(12, 59, 58), at(13, 0, 6)), {AudioPlayer1}},
+    {"BeepAtOneOClock", true, false, through(at(12, 59, 58), at(13, 0, 6)), {HourBeep}},
     {"NothingAtHalfPast", true, true, through(at(13, 29, 58), at(13, 30, 6)), {}},
-    {"BeepAtMidnight", true, false, through(at(23, 59, 58), at(0, 0, 6)), {AudioPlayer1}},
+    {"BeepAtMidnight", true, false, through(at(23, 59, 58), at(0, 0, 6)), {HourBeep}},
     {"ThirteenSpeaksItsOwnClip", false, true, through(at(12, 59, 58), at(13, 0, 6)), {a13}},
     {"MidnightSpeaksA24", false, true, through(at(23, 59, 58), at(0, 0, 6)), {a24}},
     {"NoonSpeaksTwelve", false, true, through(at(11, 59, 58), at(12, 0, 6)), {twelve}},
     {"BothOptionsOffStaySilent", false, false, through(at(12, 59, 58), at(13, 0, 6)), {}},
     {"OncePerHourSecondBySecond", true, true, through(at(12, 59, 58), at(14, 0, 6)),
-     {AudioPlayer1, a13, AudioPlayer1, a14}},
+     {HourBeep, a13, HourBeep, a14}},
     {"OncePerHourWithSmoothMotion", true, true, through(at(12, 59, 58), at(14, 0, 6), Smooth),
-     {AudioPlayer1, a13, AudioPlayer1, a14}},
+     {HourBeep, a13, HourBeep, a14}},
     {"FirstRunOneSecondPastTheHour", true, true, through(at(15, 0, 1), at(15, 0, 6)), {a15}},
     // A drag through the whole of minute 0 catches nothing up; the next hour sounds.
     {"DraggedThroughTheFullHour", true, true,
      through(at(14, 59, 59), at(14, 59, 59)) + through(at(15, 1, 0), at(15, 1, 0)) +
          through(at(15, 59, 59), at(16, 0, 6)),
-     {AudioPlayer1, a16}},
+     {HourBeep, a16}},
     // No run in second 2: the beep's old re-arm second and the spoken hour's
     // firing second are both missed.
     {"MissedSecondTwoStillBeepsNextHour", true, true,
      through(at(14, 59, 59), at(15, 0, 1)) + through(at(15, 0, 9), at(15, 0, 9)) +
          through(at(15, 59, 59), at(16, 0, 6)),
-     {AudioPlayer1, AudioPlayer1, a16}},
+     {HourBeep, HourBeep, a16}},
     {"MissedSecondFiveStillSpeaksNextHour", true, true,
      through(at(14, 59, 59), at(15, 0, 4)) + through(at(15, 0, 30), at(15, 0, 30)) +
          through(at(15, 59, 59), at(16, 0, 6)),
-     {AudioPlayer1, a15, AudioPlayer1, a16}},
+     {HourBeep, a15, HourBeep, a16}},
     {"HourBeepsOffAfterTheBeepAndOnBeforeNextHour", true, false,
      through(at(14, 59, 59), at(15, 0, 0)) + hourBeeps(false) + through(at(15, 0, 1), at(15, 0, 3)) +
          through(at(15, 30, 0), at(15, 30, 0)) + hourBeeps(true) +
          through(at(15, 59, 59), at(16, 0, 6)),
-     {AudioPlayer1, AudioPlayer1}},
+     {HourBeep, HourBeep}},
     {"HourBeepsOffAndOnWithinTheBeepSecond", true, false,
      repeat(at(15, 0, 0), 3) + hourBeeps(false) + repeat(at(15, 0, 0), 3) + hourBeeps(true) +
          through(at(15, 0, 0), at(15, 0, 3), Smooth),
-     {AudioPlayer1}},
+     {HourBeep}},
 };
 
 class ChimeTable : public testing::TestWithParam<ChimeCase> {};
@@ -137,8 +137,8 @@ TEST(CheckChimes, FailedStartIsTriedAgainWithinItsSecondOnly) {
 
     players.failuresLeft = 3;
     runSecond(13, 0, settings, marks, players);
-    EXPECT_EQ(players.attempts, std::vector<Player>(4, AudioPlayer1));
-    EXPECT_EQ(players.started, std::vector<Player>{AudioPlayer1});
+    EXPECT_EQ(players.attempts, std::vector<Player>(4, HourBeep));
+    EXPECT_EQ(players.started, std::vector<Player>{HourBeep});
 
     players.failuresLeft = 1000;
     runSecond(13, 2, settings, marks, players);

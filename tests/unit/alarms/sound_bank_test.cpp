@@ -90,26 +90,26 @@ TEST(SoundBank, EachPlayerPlaysItsOwnImageWhole) {
 
 TEST(SoundBank, StartReturnsWhileTheSoundPlaysOnThenPlaysItOnce) {
     Bank b;
-    EXPECT_TRUE(b.bank.StartPlayer(Player::AudioPlayer1));
-    EXPECT_TRUE(b.bank.Playing(Player::AudioPlayer1));
+    EXPECT_TRUE(b.bank.StartPlayer(Player::HourBeep));
+    EXPECT_TRUE(b.bank.Playing(Player::HourBeep));
     EXPECT_EQ(b.output.OpenDevices().size(), 1u);
     EXPECT_EQ(b.output.devices[0]->buffersDone, 0u);
 
     b.output.FinishBuffer(0);
-    EXPECT_FALSE(b.bank.Playing(Player::AudioPlayer1));
+    EXPECT_FALSE(b.bank.Playing(Player::HourBeep));
     EXPECT_FALSE(b.output.devices[0]->open);
     EXPECT_EQ(b.output.devices[0]->writes.size(), 1u);  // not repeated
 }
 
 TEST(SoundBank, StartWhilePlayingIsIgnoredAndNextStartPlaysFromTheTop) {
     Bank b;
-    EXPECT_TRUE(b.bank.StartPlayer(Player::AudioPlayer3));
-    EXPECT_TRUE(b.bank.StartPlayer(Player::AudioPlayer3));
+    EXPECT_TRUE(b.bank.StartPlayer(Player::Click));
+    EXPECT_TRUE(b.bank.StartPlayer(Player::Click));
     EXPECT_EQ(b.output.openCalls, 1);
     EXPECT_EQ(b.output.devices[0]->writes.size(), 1u);
 
     b.output.FinishBuffer(0);
-    EXPECT_TRUE(b.bank.StartPlayer(Player::AudioPlayer3));
+    EXPECT_TRUE(b.bank.StartPlayer(Player::Click));
     ASSERT_EQ(b.output.devices.size(), 2u);
     ASSERT_EQ(b.output.devices[1]->writes.size(), 1u);
     EXPECT_EQ(b.output.devices[1]->writes[0].data(), b.output.devices[0]->writes[0].data());
@@ -118,18 +118,18 @@ TEST(SoundBank, StartWhilePlayingIsIgnoredAndNextStartPlaysFromTheTop) {
 
 TEST(SoundBank, PlayersPlayTogetherEachOnItsOwnDevice) {
     Bank b;
-    EXPECT_TRUE(b.bank.StartPlayer(Player::AudioPlayer2));
-    EXPECT_TRUE(b.bank.StartPlayer(Player::AudioPlayer1));
+    EXPECT_TRUE(b.bank.StartPlayer(Player::AlarmRing));
+    EXPECT_TRUE(b.bank.StartPlayer(Player::HourBeep));
     EXPECT_TRUE(b.bank.StartPlayer(Player::a13));
     ASSERT_EQ(b.output.OpenDevices().size(), 3u);
     EXPECT_EQ(b.output.devices[1]->format, (WaveFormat{44100, 2, 16}));
     EXPECT_EQ(b.output.devices[2]->format, (WaveFormat{8000, 1, 16}));
 
     b.output.FinishBuffer(1);  // the beep ends first
-    EXPECT_FALSE(b.bank.Playing(Player::AudioPlayer1));
-    EXPECT_TRUE(b.bank.Playing(Player::AudioPlayer2));
+    EXPECT_FALSE(b.bank.Playing(Player::HourBeep));
+    EXPECT_TRUE(b.bank.Playing(Player::AlarmRing));
     EXPECT_TRUE(b.bank.Playing(Player::a13));
-    EXPECT_TRUE(b.bank.StartPlayer(Player::AudioPlayer2));  // the second alarm of a tick
+    EXPECT_TRUE(b.bank.StartPlayer(Player::AlarmRing));  // the second alarm of a tick
     EXPECT_EQ(b.output.openCalls, 3);
 }
 
@@ -137,16 +137,16 @@ TEST(SoundBank, FailureGoesToEveryCallerAndToTheUserOnce) {
     Bank b;
     const std::string noDevice = "A device ID has been used that is out of range for your system.";
     b.output.openError = noDevice;
-    EXPECT_FALSE(b.bank.StartPlayer(Player::AudioPlayer1));
-    EXPECT_FALSE(b.bank.StartPlayer(Player::AudioPlayer1));
+    EXPECT_FALSE(b.bank.StartPlayer(Player::HourBeep));
+    EXPECT_FALSE(b.bank.StartPlayer(Player::HourBeep));
     EXPECT_FALSE(b.bank.StartPlayer(Player::a13));
-    EXPECT_FALSE(b.bank.Playing(Player::AudioPlayer1));
+    EXPECT_FALSE(b.bank.Playing(Player::HourBeep));
     EXPECT_EQ(b.bank.LastError(), noDevice);
 
     b.output.openError.reset();
-    EXPECT_TRUE(b.bank.StartPlayer(Player::AudioPlayer1));
+    EXPECT_TRUE(b.bank.StartPlayer(Player::HourBeep));
     b.output.openError = "another text";
-    EXPECT_FALSE(b.bank.StartPlayer(Player::AudioPlayer2));
+    EXPECT_FALSE(b.bank.StartPlayer(Player::AlarmRing));
     EXPECT_EQ(b.bank.LastError(), "another text");
     EXPECT_EQ(b.reporter.reports, std::vector<std::string>{noDevice});
 }
@@ -154,14 +154,14 @@ TEST(SoundBank, FailureGoesToEveryCallerAndToTheUserOnce) {
 TEST(SoundBank, RefusedSamplesCloseTheDeviceAndReport) {
     Bank b;
     b.output.writeError = "refused";
-    EXPECT_FALSE(b.bank.StartPlayer(Player::AudioPlayer2));
+    EXPECT_FALSE(b.bank.StartPlayer(Player::AlarmRing));
     ASSERT_EQ(b.output.devices.size(), 1u);
     EXPECT_FALSE(b.output.devices[0]->open);
-    EXPECT_FALSE(b.bank.Playing(Player::AudioPlayer2));
+    EXPECT_FALSE(b.bank.Playing(Player::AlarmRing));
     EXPECT_EQ(b.reporter.reports, std::vector<std::string>{"refused"});
 
     b.output.writeError.reset();
-    EXPECT_TRUE(b.bank.StartPlayer(Player::AudioPlayer2));  // not stuck as playing
+    EXPECT_TRUE(b.bank.StartPlayer(Player::AlarmRing));  // not stuck as playing
 }
 
 TEST(SoundBank, SoundsStillPlayingStopWithTheBank) {
@@ -169,7 +169,7 @@ TEST(SoundBank, SoundsStillPlayingStopWithTheBank) {
     Reporter reporter;
     {
         SoundBank bank(output, reporter);
-        bank.StartPlayer(Player::AudioPlayer2);
+        bank.StartPlayer(Player::AlarmRing);
         bank.StartPlayer(Player::a24);
     }
     EXPECT_TRUE(output.OpenDevices().empty());

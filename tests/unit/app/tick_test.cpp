@@ -13,7 +13,7 @@ using testing::ElementsAre;
 
 class RecordingDuties : public TickDuties {
 public:
-    void UpdateTrayHint(uint16_t h, uint16_t m) override { log("hint " + hm(h, m)); }
+    void UpdateTrayTooltip(uint16_t h, uint16_t m) override { log("hint " + hm(h, m)); }
     void CheckAlarms(const ClockReading& r) override {
         log("alarms " + hm(r.Hour, r.Minute) + ":" + std::to_string(r.Second) + " d" +
             std::to_string(r.Day) + " m" + std::to_string(r.Month) + " w" + std::to_string(r.DayOfWeek));
@@ -26,7 +26,7 @@ public:
         angles = a;
         log(red ? "hands red" : "hands");
     }
-    void p018() override { log("panel"); }
+    void RedrawInfoPanel() override { log("panel"); }
     void ShowHands(bool red) override { log(red ? "show red" : "show"); }
     void HideTaskbarButton() override { log("taskbar"); }
     void SetTimerInterval(unsigned ms) override { log("interval " + std::to_string(ms)); }
@@ -80,7 +80,7 @@ TEST_F(TickTest, FirstTickRunsDutiesInOrderThenTheFirstTickBlockOnce) {
 TEST_F(TickTest, FirstTickBlockAlsoRunsBehindAClosedGate) {
     settle(at(10, 0, 1));
     tick.FirstTick = true;
-    settings.ShowRedHand = 0;
+    settings.ShowSecondHand = 0;
     tick.Timer1Timer(at(10, 0, 1, 500), settings, duties);
     EXPECT_THAT(duties.Take(), ElementsAre("show", "taskbar", "interval 60", "click", "marks"));
 }

@@ -121,7 +121,7 @@ TEST(ClockScene, SkinFiveToSixSwapsTheHandSetAndKeepsTheAngles) {
 TEST(ClockScene, ASkinChangeKeepsHiddenSecondHandHidden) {
     ClockScene scene(BuiltInPictures());
     scene.BuildScene(0);
-    // The first tick with ShowRedHand off.
+    // The first tick with ShowSecondHand off.
     scene.BeginUpdate();
     for (SceneLayer layer : {HourShadowLayer, HourHandLayer, MinuteShadowLayer, MinuteHandLayer})
         scene.SetVisible(layer, true);

@@ -18,12 +18,12 @@ public:
 
     uint8_t& SkinIndex() override { return skin; }
     void UpdateSkinMarks() override { steps.push_back("marks " + std::to_string(skin)); }
-    void p016() override {
+    void SaveSettings() override {
         ++saves;
         steps.push_back("save " + std::to_string(skin));
     }
     void ApplySkin() override { steps.push_back("apply " + std::to_string(skin)); }
-    void p018() override { steps.push_back("panel " + std::to_string(skin)); }
+    void RedrawInfoPanel() override { steps.push_back("panel " + std::to_string(skin)); }
     void PlayClick() override { steps.push_back("click"); }
     void PumpWait(int milliseconds) override {
         steps.push_back("wait " + std::to_string(milliseconds));
@@ -44,11 +44,11 @@ TEST(SkinSelection, EachWayRunsItsStepsInOrder) {
          {"marks 6", "save 6", "apply 6", "panel 6"}},
         {"menu, same skin", 2, [](SkinSelectionHost& h) { SelectSkin(h, 2); },
          {"marks 2", "save 2", "apply 2", "panel 2"}},
-        {"wheel up from 9", 9, FormMouseWheelUp,
+        {"wheel up from 9", 9, SelectNextSkin,
          {"click", "marks 0", "save 0", "apply 0", "panel 0", "wait 100"}},
-        {"wheel down from 0", 0, FormMouseWheelDown,
+        {"wheel down from 0", 0, SelectPreviousSkin,
          {"click", "marks 9", "save 9", "apply 9", "panel 9", "wait 100"}},
-        {"wheel down from 4", 4, FormMouseWheelDown,
+        {"wheel down from 4", 4, SelectPreviousSkin,
          {"click", "marks 3", "save 3", "apply 3", "panel 3", "wait 100"}},
     };
     for (const auto& row : rows) {

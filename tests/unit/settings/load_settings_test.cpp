@@ -13,7 +13,7 @@ namespace {
 class RecordingEffects : public SettingsLoadEffects {
 public:
     explicit RecordingEffects(const ClockSettings& settings) : settings_(settings) {}
-    void ApplyAutoRun() override { calls.push_back("autorun " + std::to_string(settings_.AutoRun)); }
+    void ApplyStartWithWindows() override { calls.push_back("autorun " + std::to_string(settings_.AutoRun)); }
     void ApplyStayOnTop(bool on) override { calls.push_back(on ? "top on" : "top off"); }
     void UpdateSkinMarks() override { calls.push_back("skin " + std::to_string(settings_.SkinIndex)); }
     std::vector<std::string> calls;
@@ -64,7 +64,7 @@ TEST(LoadSettings, NoFileGivesDefaultsCentredAndWritesTheFile) {
 TEST(LoadSettings, FileOfWrongSizeIsReplacedByDefaults) {
     for (std::size_t size : {39u, 41u}) {
         const Loaded loaded = load(std::vector<uint8_t>(size, 0));
-        EXPECT_EQ(loaded.settings.ShowRedHand, 1) << size;
+        EXPECT_EQ(loaded.settings.ShowSecondHand, 1) << size;
         EXPECT_EQ(loaded.settings.WindowLeft, 345) << size;
         EXPECT_EQ(loaded.files.files.at(SettingsFileName).size(), SettingsFileSize) << size;
     }
@@ -119,7 +119,7 @@ TEST(LoadSettings, NegativeWindowPlaceBecomesZeroButLargeStays) {
 
 TEST(LoadSettings, AllZerosAndAll255) {
     const Loaded zeros = load(std::vector<uint8_t>(40, 0));
-    EXPECT_EQ(zeros.settings.ShowRedHand, 0);
+    EXPECT_EQ(zeros.settings.ShowSecondHand, 0);
     EXPECT_EQ(zeros.settings.TellHours, 0);
     EXPECT_EQ(zeros.settings.OneTime.Month, 0);
     EXPECT_EQ(zeros.settings.OneTime.Day, 0);
@@ -149,10 +149,10 @@ TEST(LoadSettings, AppliesSettingsInOrderWithLimitedSkinAndSavesLast) {
 }
 
 TEST(P013, TwoDigits) {
-    EXPECT_EQ(p013(0), "00");
-    EXPECT_EQ(p013(9), "09");
-    EXPECT_EQ(p013(10), "10");
-    EXPECT_EQ(p013(255), "255");
+    EXPECT_EQ(TwoDigits(0), "00");
+    EXPECT_EQ(TwoDigits(9), "09");
+    EXPECT_EQ(TwoDigits(10), "10");
+    EXPECT_EQ(TwoDigits(255), "255");
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST(SettingsStore, ReadAlarmPathsWithoutFileGivesEmptyTexts) {
     store.ReadAlarmPaths(settings);
     EXPECT_EQ(settings, withTexts("", "", "", ""));
 
-    store.p014(withTexts("s", "a", "", ""));
+    store.SaveAlarmPaths(withTexts("s", "a", "", ""));
     EXPECT_EQ(files.Text(PathFileName), "s\r\na\r\n\r\n\r\n");
 }
 

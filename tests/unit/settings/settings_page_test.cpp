@@ -18,21 +18,21 @@ namespace {
 class RecordingHost : public SettingsPageHost {
 public:
     ClockSettings& Settings() override { return settings; }
-    void p014() override {
-        log.push_back("p014");
-        store.p014(settings);
+    void SaveAlarmPaths() override {
+        log.push_back("SaveAlarmPaths");
+        store.SaveAlarmPaths(settings);
         atPathSave = settings;
     }
-    void p016() override {
-        log.push_back("p016");
-        store.p016(settings);
+    void SaveSettings() override {
+        log.push_back("SaveSettings");
+        store.SaveSettings(settings);
     }
-    void ApplyAutoRun() override { log.push_back(settings.AutoRun ? "ApplyAutoRun on" : "ApplyAutoRun off"); }
-    void p018() override {
-        log.push_back("p018");
+    void ApplyStartWithWindows() override { log.push_back(settings.AutoRun ? "ApplyStartWithWindows on" : "ApplyStartWithWindows off"); }
+    void RedrawInfoPanel() override {
+        log.push_back("RedrawInfoPanel");
         atPanelRedraw = settings;
     }
-    void ShowRedHandLayers(bool visible) override { log.push_back(visible ? "red hand shown" : "red hand hidden"); }
+    void ShowSecondHand(bool visible) override { log.push_back(visible ? "red hand shown" : "red hand hidden"); }
     int PixelsPerInch() const override { return 96; }
 
     ClockSettings settings;
@@ -82,7 +82,7 @@ PageSwitch day(int index) { return static_cast<PageSwitch>(static_cast<int>(Page
 
 TEST_F(SettingsPageTest, FormShowFillsEveryControl) {
     s.AutoRun = 2;            // any non-zero byte is on
-    s.ShowRedHand = 0;
+    s.ShowSecondHand = 0;
     s.SmoothMotion = 1;       // only 255 is on
     s.Recurrent = {.Enabled = 1, .MessageOn = 0, .SoundOn = 1, .Hour = 7, .Minute = 5,
                    .DayFlags = {0, 1, 0, 0, 1, 0, 1}, .SoundFile = "C:\\a b\\ring.wav", .AlarmAction = "Stand By"};
@@ -137,7 +137,7 @@ std::vector<SwitchField> toggleSwitches() {
     using enum PageSwitch;
     std::vector<SwitchField> fields{
         {Image4, &ClockSettings::AutoRun, nullptr, nullptr, -1},
-        {Image2, &ClockSettings::ShowRedHand, nullptr, nullptr, -1},
+        {Image2, &ClockSettings::ShowSecondHand, nullptr, nullptr, -1},
         {Image3, &ClockSettings::ShowAmPm, nullptr, nullptr, -1},
         {Image5, &ClockSettings::HourBeeps, nullptr, nullptr, -1},
         {Image11, &ClockSettings::ShowDate, nullptr, nullptr, -1},
@@ -178,7 +178,7 @@ TEST_F(SettingsPageTest, EachSwitchTogglesTheLowestBitOfItsOwnFieldAtOnce) {
         EXPECT_NE(view.switches[f.control], PagePicture::eoff);
     }
     for (const std::string& call : host.log)
-        EXPECT_TRUE(call.starts_with("red hand") || call == "p018") << call << ": a switch saves nothing";
+        EXPECT_TRUE(call.starts_with("red hand") || call == "RedrawInfoPanel") << call << ": a switch saves nothing";
 }
 
 TEST_F(SettingsPageTest, SmoothMotionSwitchesBetweenZeroAnd255) {
@@ -193,11 +193,11 @@ TEST_F(SettingsPageTest, SmoothMotionSwitchesBetweenZeroAnd255) {
 }
 
 TEST_F(SettingsPageTest, RedHandAndAmPmActAtOnceOthersWait) {
-    s.ShowRedHand = 1;
+    s.ShowSecondHand = 1;
     page.SwitchMouseDown(PageSwitch::Image2);
     page.SwitchMouseDown(PageSwitch::Image2);
     page.SwitchMouseDown(PageSwitch::Image3);
-    EXPECT_EQ(host.log, (std::vector<std::string>{"red hand hidden", "red hand shown", "p018"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"red hand hidden", "red hand shown", "RedrawInfoPanel"}));
     EXPECT_EQ(s.ShowAmPm, 1) << "the panel is redrawn with the new value";
     EXPECT_EQ(host.atPanelRedraw.ShowAmPm, 1);
 
@@ -217,7 +217,7 @@ TEST_F(SettingsPageTest, SaveRunsItsStepsInOrderAndWritesBothFiles) {
     view.edits[PageEdit::Edit6] = "Hibernate";
     page.LbSpeedButton3Click();
 
-    EXPECT_EQ(host.log, (std::vector<std::string>{"p014", "p018", "ApplyAutoRun on", "p016", "hide"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"SaveAlarmPaths", "RedrawInfoPanel", "ApplyStartWithWindows on", "SaveSettings", "hide"}));
     // The path file is written before the times are read...
     EXPECT_EQ(host.atPathSave.Recurrent.SoundFile, "C:\\My Sounds\\wake up.wav");
     EXPECT_EQ(host.atPathSave.Recurrent.Hour, 0);

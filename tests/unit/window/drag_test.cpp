@@ -12,8 +12,8 @@ using testing::ElementsAre;
 
 class DragTest : public testing::Test {
 protected:
-    void press(MouseButton button = MouseButton::Left, MouseSender sender = MouseSender::ClockImage) {
-        drag.FormMouseDown(windows, windows, sender, button, 40, 50);
+    void press(MouseButton button = MouseButton::Left, PressSource sender = PressSource::ClockImage) {
+        drag.Press(windows, windows, sender, button, 40, 50);
     }
 
     RecordingWindows windows;
@@ -33,7 +33,7 @@ TEST_F(DragTest, PressShowsTheWholeClockInTheFrameWindowAndHoldsTheMark) {
         EXPECT_EQ(windows.Take(), dragStart);
         EXPECT_TRUE(dragging);
         EXPECT_EQ(busy.holder, BusyHolder::Drag);
-        drag.FormMouseUp(windows, windows);
+        drag.Release(windows, windows);
         windows.Take();
     }
 }
@@ -42,13 +42,13 @@ TEST_F(DragTest, FrameFollowsThePointerAndTheReleasePutsTheClockThere) {
     press();
     windows.Take();
     windows.pointer = {240, 300};  // 100 right, 50 down from the press at (140, 250)
-    drag.FormMouseMove(windows, windows);
+    drag.Move(windows, windows);
     windows.pointer = {241, 295};
-    drag.FormMouseMove(windows, windows);
+    drag.Move(windows, windows);
     EXPECT_THAT(windows.Take(), ElementsAre("frame to 200,250", "frame to 201,245"));
     EXPECT_EQ(windows.main, (ScreenPoint{100, 200}));  // the hidden clock window stays put
 
-    drag.FormMouseUp(windows, windows);
+    drag.Release(windows, windows);
     EXPECT_THAT(windows.Take(), ElementsAre("release capture", "main to 201,245", "main alpha off", "show main",
                                             "raise main", "frame 255"));
     EXPECT_FALSE(dragging);
@@ -56,7 +56,7 @@ TEST_F(DragTest, FrameFollowsThePointerAndTheReleasePutsTheClockThere) {
     EXPECT_EQ(windowLeft, 201);
     EXPECT_EQ(windowTop, 245);
 
-    drag.FormMouseMove(windows, windows);
+    drag.Move(windows, windows);
     EXPECT_TRUE(windows.Take().empty());
 }
 
@@ -65,16 +65,16 @@ TEST_F(DragTest, FrameKeepsTheOffsetItHadAtThePressWhateverThePointerDidMeanwhil
     press();                       // at (40, 50) of the clock window at (100, 200)
     windows.Take();
     windows.pointer = {150, 260};
-    drag.FormMouseMove(windows, windows);
+    drag.Move(windows, windows);
     EXPECT_THAT(windows.Take(), ElementsAre("frame to 110,210"));
-    drag.FormMouseUp(windows, windows);
+    drag.Release(windows, windows);
 
     // A press on the frame window counts from the frame window's place.
     windows.frame = {500, 600};
-    press(MouseButton::Left, MouseSender::PF);
+    press(MouseButton::Left, PressSource::FrameWindow);
     windows.Take();
     windows.pointer = {550, 660};
-    drag.FormMouseMove(windows, windows);
+    drag.Move(windows, windows);
     EXPECT_THAT(windows.Take(), ElementsAre("frame to 510,610"));
 }
 
@@ -97,7 +97,7 @@ TEST_F(DragTest, PressWaitsForAnotherDragOrTrayPressToFinish) {
         EXPECT_EQ(waits, 3);
         EXPECT_TRUE(dragging);
         EXPECT_EQ(busy.holder, BusyHolder::Drag);
-        drag.FormMouseUp(windows, windows);
+        drag.Release(windows, windows);
         windows.Take();
     }
 }
@@ -125,7 +125,7 @@ TEST_F(DragTest, ReleaseThatCameWhileThePressWaitedEndsTheDragAtOnce) {
 TEST_F(DragTest, StrayReleaseRunsTheStepsButLeavesTheTicksMark) {
     busy.holder = BusyHolder::Tick;
     windows.frame = {7, 8};
-    drag.FormMouseUp(windows, windows);
+    drag.Release(windows, windows);
     EXPECT_THAT(windows.Take(), ElementsAre("main to 7,8", "main alpha off", "show main", "raise main", "frame 255"));
     EXPECT_EQ(windowLeft, 7);
     EXPECT_EQ(busy.holder, BusyHolder::Tick);
@@ -133,14 +133,14 @@ TEST_F(DragTest, StrayReleaseRunsTheStepsButLeavesTheTicksMark) {
 
 TEST_F(DragTest, RightPressOpensTheMenuAtThePointerRaisingOnlyOffTheClockFace) {
     busy.holder = BusyHolder::Tick;  // not consulted
-    press(MouseButton::Right, MouseSender::ClockImage);
+    press(MouseButton::Right, PressSource::ClockImage);
     EXPECT_THAT(windows.Take(), ElementsAre("menu at 140,250"));
-    for (MouseSender sender : {MouseSender::PF, MouseSender::Form1}) {
+    for (PressSource sender : {PressSource::FrameWindow, PressSource::ClockWindow}) {
         press(MouseButton::Right, sender);
         EXPECT_THAT(windows.Take(), ElementsAre("raise frame", "raise main", "menu at 140,250"));
     }
     windows.pageOrAlarm = true;
-    press(MouseButton::Right, MouseSender::ClockImage);
+    press(MouseButton::Right, PressSource::ClockImage);
     EXPECT_THAT(windows.Take(), ElementsAre("raise frame", "raise main", "menu at 140,250"));
     EXPECT_FALSE(dragging);
 }
@@ -160,17 +160,17 @@ TEST_P(MouseRouting, ClockImagePassesPressesOnInTheClockWindowsCoordinates) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, MouseRouting,
-    testing::Values(RouteCase{22, 19, {MouseSender::ClockImage, 22, 19}},
-                    RouteCase{307, 467, {MouseSender::ClockImage, 307, 467}},
-                    RouteCase{21, 100, {MouseSender::Form1, 21, 100}},
-                    RouteCase{100, 18, {MouseSender::Form1, 100, 18}},
-                    RouteCase{308, 100, {MouseSender::Form1, 308, 100}},
-                    RouteCase{100, 468, {MouseSender::Form1, 100, 468}}));
+    testing::Values(RouteCase{22, 19, {PressSource::ClockImage, 22, 19}},
+                    RouteCase{307, 467, {PressSource::ClockImage, 307, 467}},
+                    RouteCase{21, 100, {PressSource::ClockWindow, 21, 100}},
+                    RouteCase{100, 18, {PressSource::ClockWindow, 100, 18}},
+                    RouteCase{308, 100, {PressSource::ClockWindow, 308, 100}},
+                    RouteCase{100, 468, {PressSource::ClockWindow, 100, 468}}));
 
 TEST(MouseRouting, ClockImageAddsItsOffsetAndTheFrameWindowPassesItsPointUnchanged) {
-    EXPECT_EQ(FromClockImage(0, 0), (RoutedPress{MouseSender::ClockImage, 22, 19}));
-    EXPECT_EQ(FromClockImage(285, 448), (RoutedPress{MouseSender::ClockImage, 307, 467}));
-    EXPECT_EQ(RouteFramePress(5, 6), (RoutedPress{MouseSender::PF, 5, 6}));
+    EXPECT_EQ(FromClockImage(0, 0), (RoutedPress{PressSource::ClockImage, 22, 19}));
+    EXPECT_EQ(FromClockImage(285, 448), (RoutedPress{PressSource::ClockImage, 307, 467}));
+    EXPECT_EQ(RouteFramePress(5, 6), (RoutedPress{PressSource::FrameWindow, 5, 6}));
 }
 
 }  // namespace

@@ -11,17 +11,17 @@ TEST(TrayHint, EnabledAlarmShowsItsTime) {
     alarm.Enabled = 1;
     alarm.Hour = 7;
     alarm.Minute = 30;
-    EXPECT_EQ(TrayHintText(alarm, 14, 5), "Orlimo\r\nTime    14 : 05\r\nAlarm  07 : 30");
+    EXPECT_EQ(TrayTooltipText(alarm, 14, 5), "Orlimo\r\nTime    14 : 05\r\nAlarm  07 : 30");
     alarm.Enabled = 255;
-    EXPECT_EQ(TrayHintText(alarm, 0, 0), "Orlimo\r\nTime    00 : 00\r\nAlarm  07 : 30");
+    EXPECT_EQ(TrayTooltipText(alarm, 0, 0), "Orlimo\r\nTime    00 : 00\r\nAlarm  07 : 30");
 }
 
 TEST(TrayHint, DisabledAlarmSaysSo) {
     RecurrentAlarm alarm;
     alarm.Hour = 7;
     alarm.Minute = 30;
-    EXPECT_EQ(TrayHintText(alarm, 9, 3), "Orlimo\r\nTime  09 : 03\r\nAlarm disabled");
-    EXPECT_EQ(TrayHintText(alarm, 23, 59), "Orlimo\r\nTime  23 : 59\r\nAlarm disabled");
+    EXPECT_EQ(TrayTooltipText(alarm, 9, 3), "Orlimo\r\nTime  09 : 03\r\nAlarm disabled");
+    EXPECT_EQ(TrayTooltipText(alarm, 23, 59), "Orlimo\r\nTime  23 : 59\r\nAlarm disabled");
 }
 
 class RecordingTrayHost : public TrayPressHost {

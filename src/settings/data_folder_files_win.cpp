@@ -1,4 +1,4 @@
-#include "platform/data_folder_files_win.h"
+#include "settings/data_folder_files_win.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "app/pump_wait.h"
+#include "platform/pump_wait.h"
 
 #include <gtest/gtest.h>
 

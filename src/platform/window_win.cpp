@@ -1,22 +1,22 @@
-#include "platform/form_win.h"
+#include "platform/window_win.h"
 
-Form::~Form() {
+Window::~Window() {
     if (handle_) {
         SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
         DestroyWindow(handle_);
     }
 }
 
-void Form::Show() { ShowWindow(handle_, SW_SHOW); }
+void Window::Show() { ShowWindow(handle_, SW_SHOW); }
 
-void Form::Hide() { ShowWindow(handle_, SW_HIDE); }
+void Window::Hide() { ShowWindow(handle_, SW_HIDE); }
 
-bool Form::CreateForm(const CreateParams& params) {
+bool Window::CreateTopLevel(const CreateParams& params) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     if (!GetClassInfoExW(instance, params.className, &windowClass)) {
-        windowClass.lpfnWndProc = &Form::WindowProc;
+        windowClass.lpfnWndProc = &Window::WindowProc;
         windowClass.hInstance = instance;
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
@@ -29,7 +29,7 @@ bool Form::CreateForm(const CreateParams& params) {
     return handle_ != nullptr;
 }
 
-LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CLOSE:
         Hide();  // forms hide on a close request and can be shown again
@@ -44,11 +44,11 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void Form::Paint(HDC dc, const RECT& client) {
+void Window::Paint(HDC dc, const RECT& client) {
     FillRect(dc, &client, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
 }
 
-void Form::paintBuffered() {
+void Window::paintBuffered() {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(handle_, &ps);
     RECT client;
@@ -64,16 +64,16 @@ void Form::paintBuffered() {
     EndPaint(handle_, &ps);
 }
 
-LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK Window::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        auto* form = static_cast<Form*>(create->lpCreateParams);
-        form->handle_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+        auto* self = static_cast<Window*>(create->lpCreateParams);
+        self->handle_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
-    auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!form) return DefWindowProcW(window, message, wParam, lParam);
-    return form->HandleMessage(message, wParam, lParam);
+    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    return self->HandleMessage(message, wParam, lParam);
 }
 
 namespace {

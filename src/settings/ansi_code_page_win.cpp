@@ -1,4 +1,4 @@
-#include "platform/ansi_code_page_win.h"
+#include "settings/ansi_code_page_win.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "app/pump_wait.h"
+#include "platform/pump_wait.h"
 
 void PumpWait(unsigned milliseconds, MessagePump& pump) {
     const uint64_t start = pump.MonotonicMilliseconds();

@@ -1,4 +1,4 @@
-#include "platform/run_key_win.h"
+#include "settings/run_key_win.h"
 
 #include <windows.h>
 

@@ -1,15 +1,15 @@
-// A top-level window with the few things the program's forms need: its own
+// A top-level window with the few things each of the program's windows needs: its own
 // class, double-buffered painting, and hiding itself on a close request.
 #pragma once
 
 #include <windows.h>
 
-class Form {
+class Window {
 public:
-    Form() = default;
-    Form(const Form&) = delete;
-    Form& operator=(const Form&) = delete;
-    virtual ~Form();
+    Window() = default;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    virtual ~Window();
 
     HWND Handle() const { return handle_; }
     bool Visible() const { return handle_ && IsWindowVisible(handle_); }
@@ -26,7 +26,7 @@ protected:
         HWND owner = nullptr;
     };
     // Creates the window; WM_CREATE already reaches HandleMessage.
-    bool CreateForm(const CreateParams& params);
+    bool CreateTopLevel(const CreateParams& params);
 
     // Messages not handled here go to DefWindowProc.
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,15 @@
+// One reading of the local wall clock. The tick takes one per run and hands
+// it to everything that asks the time in that run, so they all agree.
+#pragma once
+
+#include <cstdint>
+
+struct ClockReading {
+    uint16_t Hour = 0;         // 0 to 23
+    uint16_t Minute = 0;       // 0 to 59
+    uint16_t Second = 0;       // 0 to 59
+    uint16_t Millisecond = 0;  // 0 to 999
+    uint8_t Day = 1;           // of the month, 1 to 31
+    uint8_t Month = 1;         // 1 to 12
+    uint8_t DayOfWeek = 1;     // 1 for Sunday to 7 for Saturday
+};
