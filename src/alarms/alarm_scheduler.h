@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "settings/alarm_action_words.h"
 #include "settings/clock_settings.h"
 
 // The tick's one reading of the local wall clock, as the scheduler sees it.
@@ -34,11 +35,6 @@ public:
     virtual void ShutDownMachine() = 0;
     virtual void ShowAlarmMessage(uint8_t hour, uint8_t minute) = 0;
 };
-
-// The command words the settings page writes into an alarm's action.
-inline constexpr std::string_view StandByWord = "Stand By";
-inline constexpr std::string_view ShutDownWord = "Shut Down";
-inline constexpr std::string_view HibernateWord = "Hibernate";
 
 // Characters, not bytes, of a UTF-8 text: a path or action shorter than four
 // characters means the built-in sound or no action.

@@ -1,5 +1,6 @@
 #include "settings/settings_page.h"
 
+#include "settings/alarm_action_words.h"
 #include "settings/page_texts.h"
 
 namespace {
@@ -86,13 +87,13 @@ void SettingsPage::ButtonClick(PageButton control) {
     case PageButton::LbSpeedButton4: return LbSpeedButton4Click();
     case PageButton::LbSpeedButton5: return LbSpeedButton5Click();
     // The action words change only the box; the field follows at the save.
-    case PageButton::LbSpeedButton6: return view_.SetEditText(PageEdit::Edit4, "Stand By");
-    case PageButton::LbSpeedButton7: return view_.SetEditText(PageEdit::Edit4, "Hibernate");
-    case PageButton::LbSpeedButton8: return view_.SetEditText(PageEdit::Edit4, "Shut Down");
+    case PageButton::LbSpeedButton6: return view_.SetEditText(PageEdit::Edit4, StandByWord);
+    case PageButton::LbSpeedButton7: return view_.SetEditText(PageEdit::Edit4, HibernateWord);
+    case PageButton::LbSpeedButton8: return view_.SetEditText(PageEdit::Edit4, ShutDownWord);
     case PageButton::LbSpeedButton9: return view_.SetEditText(PageEdit::Edit4, "");
-    case PageButton::LbSpeedButton10: return view_.SetEditText(PageEdit::Edit6, "Stand By");
-    case PageButton::LbSpeedButton11: return view_.SetEditText(PageEdit::Edit6, "Hibernate");
-    case PageButton::LbSpeedButton12: return view_.SetEditText(PageEdit::Edit6, "Shut Down");
+    case PageButton::LbSpeedButton10: return view_.SetEditText(PageEdit::Edit6, StandByWord);
+    case PageButton::LbSpeedButton11: return view_.SetEditText(PageEdit::Edit6, HibernateWord);
+    case PageButton::LbSpeedButton12: return view_.SetEditText(PageEdit::Edit6, ShutDownWord);
     case PageButton::LbSpeedButton13: return view_.SetEditText(PageEdit::Edit6, "");
     }
 }
