@@ -2,7 +2,7 @@
 
 namespace {
 
-// Clears the mark however the tick ends.
+// Clears the mark however the run ends.
 struct ReleaseOnExit {
     BusyMark& mark;
     ~ReleaseOnExit() { mark.Clear(); }
@@ -10,33 +10,31 @@ struct ReleaseOnExit {
 
 }  // namespace
 
-void Tick::Timer1Timer(const ClockReading& reading, const ClockSettings& settings,
-                       TickDuties& duties) {
+void Tick::Run(const ClockReading& reading, const ClockSettings& settings, TickDuties& duties) {
     if (busy_.Held()) return;
     busy_.holder = BusyHolder::Tick;
     ReleaseOnExit release{busy_};
 
-    const bool changed = reading.Hour != Sample.Hour || reading.Minute != Sample.Minute ||
-                         reading.Second != Sample.Second;
+    const bool changed = reading.Hour != sample_.Hour || reading.Minute != sample_.Minute ||
+                         reading.Second != sample_.Second;
     if ((changed && settings.SmoothMotion == 0) || settings.SmoothMotion == 255)
         perSecond(reading, settings, duties);
-    if (FirstTick) firstTick(settings, duties);
+    if (firstTickPending_) firstTick(settings, duties);
 }
 
-void Tick::perSecond(const ClockReading& reading, const ClockSettings& settings,
-                     TickDuties& duties) {
-    Sample = {reading.Hour, reading.Minute, reading.Second, reading.Millisecond};
-    duties.UpdateTrayTooltip(Sample.Hour, Sample.Minute);
+void Tick::perSecond(const ClockReading& reading, const ClockSettings& settings, TickDuties& duties) {
+    sample_ = reading;
+    duties.UpdateTrayTooltip(sample_.Hour, sample_.Minute);
     duties.CheckAlarms(reading);
-    duties.CheckChimes(Sample.Hour, Sample.Minute, Sample.Second);
-    duties.TurnHands(HandAnglesAt(Sample.Hour, Sample.Minute, Sample.Second, Sample.Millisecond),
+    duties.CheckChimes(sample_.Hour, sample_.Minute, sample_.Second);
+    duties.TurnHands(HandAnglesAt(sample_.Hour, sample_.Minute, sample_.Second, sample_.Millisecond),
                      settings.ShowSecondHand != 0);
 
-    if (reading.Day != Panel.LastDay || reading.Month != LastMonth || reading.Second % 5 == 0) {
-        Panel.LastDay = reading.Day;
-        LastMonth = reading.Month;
-        Panel.DayName = WeekdayNames.at(reading.DayOfWeek - 1);
-        Panel.MonthName = MonthNames.at(reading.Month - 1);
+    if (reading.Day != panel_.LastDay || reading.Month != lastMonth_ || reading.Second % 5 == 0) {
+        panel_.LastDay = reading.Day;
+        lastMonth_ = reading.Month;
+        panel_.DayName = WeekdayNames.at(reading.DayOfWeek - 1);
+        panel_.MonthName = MonthNames.at(reading.Month - 1);
         duties.RedrawInfoPanel();
     }
 }
@@ -47,5 +45,5 @@ void Tick::firstTick(const ClockSettings& settings, TickDuties& duties) {
     duties.SetTimerInterval(TickInterval);
     duties.PlayClick();
     duties.UpdateSkinMarks();
-    FirstTick = false;
+    firstTickPending_ = false;
 }

@@ -1,6 +1,11 @@
-// The tick: the program's only clock. One reading of the local time per
-// tick; a gate that opens on a new second (or on every tick with smooth
-// motion); then tray hint, alarms, chimes, hands and panel, in that order.
+// The tick: the program's only clock, run by a window timer every 60 ms.
+// One reading of the local time per run. A gate opens on a new second (on
+// every run with smooth motion); behind it, in this order: the tray
+// tooltip, the alarms, the chimes, the hands and, when the date texts are
+// due, the info panel. The first run after Start also shows the hands,
+// drops the taskbar button, sets the 60 ms interval, clicks and marks the
+// skin in the menu. The clock window carries each duty out (TickDuties);
+// the scene then repaints only the pixels that changed.
 #pragma once
 
 #include <cstdint>
@@ -11,14 +16,7 @@
 #include "platform/clock_reading.h"
 #include "settings/clock_settings.h"
 
-struct TickSample {
-    uint16_t Hour = 0;
-    uint16_t Minute = 0;
-    uint16_t Second = 0;
-    uint16_t Millisecond = 0;
-};
-
-// What the tick drives; the main window carries it out.
+// What the tick drives; the clock window carries it out.
 class TickDuties {
 public:
     virtual ~TickDuties() = default;
@@ -27,9 +25,9 @@ public:
     virtual void CheckChimes(uint16_t hour, uint16_t minute, uint16_t second) = 0;
     // Turns the hands inside one update of the clock image and one change signal.
     virtual void TurnHands(const HandAngles& angles, bool showSecondHand) = 0;
-    // Redraws the info panel from the tick's date texts.
+    // Redraws the info panel from the tick's date texts (Tick::Panel).
     virtual void RedrawInfoPanel() = 0;
-    // Makes the hands visible (the red pair only when shown), one change signal.
+    // Makes the hands visible (the second hand only when shown), one change signal.
     virtual void ShowHands(bool showSecondHand) = 0;
     virtual void HideTaskbarButton() = 0;
     virtual void SetTimerInterval(unsigned milliseconds) = 0;
@@ -37,6 +35,7 @@ public:
     virtual void UpdateSkinMarks() = 0;
 };
 
+// The first run comes soon after start-up; then the steady rate.
 inline constexpr unsigned FirstTickInterval = 100;
 inline constexpr unsigned TickInterval = 60;
 
@@ -44,17 +43,26 @@ class Tick {
 public:
     explicit Tick(BusyMark& busy) : busy_(busy) {}
 
-    // One tick. The busy mark is cleared on every way out, also when a duty throws.
-    void Timer1Timer(const ClockReading& reading, const ClockSettings& settings, TickDuties& duties);
+    // The clock stands: the next run is the first tick.
+    void Start() { firstTickPending_ = true; }
 
-    TickSample Sample;    // the reading of the last per-second run
-    PanelDate Panel;      // LastDay, DayName, MonthName for the panel
-    uint8_t LastMonth = 0;
-    bool FirstTick = false;
+    // One run. Skipped while a drag or a tray press holds the busy mark; the
+    // mark is cleared on every way out, also when a duty throws.
+    void Run(const ClockReading& reading, const ClockSettings& settings, TickDuties& duties);
+
+    // The reading of the last run behind the gate.
+    const ClockReading& Sample() const { return sample_; }
+    // The weekday and month names and the day the panel shows.
+    const PanelDate& Panel() const { return panel_; }
+    bool FirstTickPending() const { return firstTickPending_; }
 
 private:
     void perSecond(const ClockReading& reading, const ClockSettings& settings, TickDuties& duties);
     void firstTick(const ClockSettings& settings, TickDuties& duties);
 
     BusyMark& busy_;
+    ClockReading sample_{};
+    PanelDate panel_;
+    uint8_t lastMonth_ = 0;
+    bool firstTickPending_ = false;
 };

@@ -3,6 +3,8 @@
 // press ignore a mark the tick holds instead of waiting on it forever.
 #pragma once
 
+#include "platform/pump_wait.h"
+
 enum class BusyHolder { None, Tick, Drag, TrayPress };
 
 struct BusyMark {
@@ -11,3 +13,14 @@ struct BusyMark {
     bool Held() const { return holder != BusyHolder::None; }
     void Clear() { holder = BusyHolder::None; }
 };
+
+// Waits in PumpWait(10) steps (at least one) while the mark is held by a
+// drag or a tray press. A mark the tick holds means the caller runs inside
+// the tick's own call, where waiting would never end: false, do nothing.
+inline bool WaitForBusyMark(BusyMark& busy, MessagePump& pump) {
+    do {
+        PumpWait(10, pump);
+        if (busy.holder == BusyHolder::Tick) return false;
+    } while (busy.Held());
+    return true;
+}

@@ -1,9 +1,9 @@
 #include "window/drag.h"
 
-void Drag::Press(ClockWindows& windows, DragInput& input, PressSource sender,
-                         MouseButton button, int x, int y) {
+void Drag::Press(ClockWindows& windows, DragInput& input, PressSource source, MouseButton button, int x,
+                 int y) {
     if (button == MouseButton::Right) {
-        if (sender != PressSource::ClockImage || input.PageOrAlarmVisible()) {
+        if (source != PressSource::ClockImage || input.PageOrAlarmVisible()) {
             windows.BringFrameToFront();
             windows.BringMainToFront();
         }
@@ -14,12 +14,12 @@ void Drag::Press(ClockWindows& windows, DragInput& input, PressSource sender,
     // The pointer's place at the press, from the press itself: the drag may
     // start well after it (a wait for the mark, a slow hide), and the frame
     // keeps the offset to the pointer that it had at the press.
-    const ScreenPoint origin = sender == PressSource::FrameWindow ? windows.FramePlace() : windows.MainPlace();
+    const ScreenPoint origin = source == PressSource::FrameWindow ? windows.FramePlace() : windows.MainPlace();
     start(windows, input, button, {origin.x + x, origin.y + y});
 }
 
 void Drag::start(ClockWindows& windows, DragInput& input, MouseButton button, ScreenPoint pressed) {
-    if (!WaitForBusyMark(busy_, [&](int ms) { input.PumpWait(ms); })) return;
+    if (!WaitForBusyMark(busy_, pump_)) return;
     dragging_ = true;
     busy_.holder = BusyHolder::Drag;
     windows.ShowInFrame(windows.ComposeClockImage(), 255);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/busy_mark.h"
+#include "platform/pump_wait.h"
 #include "window/clock_windows.h"
 
 // Who a press came from: the clock window outside the clock image, the
@@ -17,7 +18,6 @@ enum class PressSource { ClockWindow, FrameWindow, ClockImage };
 class DragInput {
 public:
     virtual ~DragInput() = default;
-    virtual void PumpWait(int milliseconds) = 0;
     virtual ScreenPoint Pointer() = 0;
     // The frame window takes the mouse for the drag, so the release comes
     // back even when the button is let go elsewhere.
@@ -30,39 +30,30 @@ public:
 
 class Drag {
 public:
-    // `dragging` is ClockWindow's Dragging; the window place goes to WindowLeft
-    // and WindowTop of the settings (in memory only).
-    Drag(BusyMark& busy, bool& dragging, int32_t& windowLeft, int32_t& windowTop)
-        : busy_(busy), dragging_(dragging), windowLeft_(windowLeft), windowTop_(windowTop) {}
+    // The window's new place goes to the settings' WindowLeft and WindowTop
+    // (in memory only; the exit saves it). Waits for the mark go through pump.
+    Drag(BusyMark& busy, MessagePump& pump, int32_t& windowLeft, int32_t& windowTop)
+        : busy_(busy), pump_(pump), windowLeft_(windowLeft), windowTop_(windowTop) {}
 
     // x and y are in the clock window's client coordinates.
-    void Press(ClockWindows& windows, DragInput& input, PressSource sender,
-                       MouseButton button, int x, int y);
+    void Press(ClockWindows& windows, DragInput& input, PressSource source, MouseButton button, int x, int y);
     void Move(ClockWindows& windows, DragInput& input);
     void Release(ClockWindows& windows, DragInput& input);
     // The mouse capture went elsewhere (WM_CAPTURECHANGED, WM_CANCELMODE):
     // the release will never come, so its steps run now.
     void CaptureLost(ClockWindows& windows, DragInput& input);
 
+    bool Dragging() const { return dragging_; }
+
 private:
     void start(ClockWindows& windows, DragInput& input, MouseButton button, ScreenPoint pressed);
 
     BusyMark& busy_;
-    bool& dragging_;
+    MessagePump& pump_;
+    bool dragging_ = false;
     int32_t& windowLeft_;
     int32_t& windowTop_;
     ScreenPoint grabFrame_;
     ScreenPoint grabPointer_;
 };
 
-// Waits in PumpWait(10) steps (at least one) while the mark is held by a
-// drag or a tray press. A mark the tick holds means the caller runs inside
-// the tick's own call, where waiting would never end: false, do nothing.
-template <typename Wait>
-bool WaitForBusyMark(BusyMark& busy, Wait&& pumpWait) {
-    do {
-        pumpWait(10);
-        if (busy.holder == BusyHolder::Tick) return false;
-    } while (busy.Held());
-    return true;
-}

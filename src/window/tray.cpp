@@ -1,7 +1,5 @@
 #include "window/tray.h"
 
-#include "window/drag.h"
-
 std::string TrayTooltipText(const RecurrentAlarm& alarm, uint16_t hour, uint16_t minute) {
     const std::string time = TwoNumbersText(static_cast<uint8_t>(hour), static_cast<uint8_t>(minute), " : ");
     if (alarm.Enabled != 0)
@@ -9,8 +7,8 @@ std::string TrayTooltipText(const RecurrentAlarm& alarm, uint16_t hour, uint16_t
     return "Orlimo\r\nTime  " + time + "\r\nAlarm disabled";
 }
 
-bool RestoreFromTray(BusyMark& busy, TrayPressHost& host) {
-    if (!WaitForBusyMark(busy, [&](int ms) { host.PumpWait(ms); })) return false;
+bool RestoreFromTray(BusyMark& busy, MessagePump& pump, TrayPressHost& host) {
+    if (!WaitForBusyMark(busy, pump)) return false;
     busy.holder = BusyHolder::TrayPress;
     host.RestoreMainWindow();
     busy.Clear();

@@ -1,4 +1,4 @@
-// The notification-area icon's portable part: its hint text and the
+// The notification-area icon's portable part: its tooltip text and the
 // press action that brings the clock back.
 #pragma once
 
@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/busy_mark.h"
+#include "platform/pump_wait.h"
 #include "settings/clock_settings.h"
 
 // Three lines joined by CR LF: "Orlimo", the time of the tick's sample, and
@@ -15,12 +16,11 @@ std::string TrayTooltipText(const RecurrentAlarm& alarm, uint16_t hour, uint16_t
 class TrayPressHost {
 public:
     virtual ~TrayPressHost() = default;
-    virtual void PumpWait(int milliseconds) = 0;
     // Restores the clock window from minimised, shows it and brings the
     // program to the foreground.
     virtual void RestoreMainWindow() = 0;
 };
 
-// RestoreFromTray under the busy mark. False when the press came inside the
-// tick's own run and was ignored.
-bool RestoreFromTray(BusyMark& busy, TrayPressHost& host);
+// Restores the clock under the busy mark, waiting through pump while a drag
+// holds it. False when the press came inside the tick's own run and was ignored.
+bool RestoreFromTray(BusyMark& busy, MessagePump& pump, TrayPressHost& host);

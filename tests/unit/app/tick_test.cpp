@@ -53,7 +53,7 @@ class TickTest : public testing::Test {
 protected:
     // A tick past its first run, on the given reading.
     void settle(const ClockReading& reading) {
-        tick.Timer1Timer(reading, settings, duties);
+        tick.Run(reading, settings, duties);
         duties.Take();
     }
     BusyMark busy;
@@ -63,44 +63,44 @@ protected:
 };
 
 TEST_F(TickTest, FirstTickRunsDutiesInOrderThenTheFirstTickBlockOnce) {
-    tick.FirstTick = true;
-    tick.Timer1Timer(at(13, 30, 7, 47, 14, 12, 2), settings, duties);
+    tick.Start();
+    tick.Run(at(13, 30, 7, 47, 14, 12, 2), settings, duties);
     EXPECT_THAT(duties.Take(),
                 ElementsAre("hint 13:30", "alarms 13:30:7 d14 m12 w2", "chimes 13:30:7", "hands red",
                             "panel", "show red", "taskbar", "interval 60", "click", "marks"));
-    EXPECT_EQ(tick.Panel.DayName, "Monday");
-    EXPECT_EQ(tick.Panel.MonthName, "December");
-    EXPECT_FALSE(tick.FirstTick);
+    EXPECT_EQ(tick.Panel().DayName, "Monday");
+    EXPECT_EQ(tick.Panel().MonthName, "December");
+    EXPECT_FALSE(tick.FirstTickPending());
 
-    tick.Timer1Timer(at(13, 30, 8), settings, duties);
+    tick.Run(at(13, 30, 8), settings, duties);
     EXPECT_THAT(duties.Take(), ElementsAre("hint 13:30", "alarms 13:30:8 d14 m12 w2",
                                            "chimes 13:30:8", "hands red"));
 }
 
 TEST_F(TickTest, FirstTickBlockAlsoRunsBehindAClosedGate) {
     settle(at(10, 0, 1));
-    tick.FirstTick = true;
+    tick.Start();
     settings.ShowSecondHand = 0;
-    tick.Timer1Timer(at(10, 0, 1, 500), settings, duties);
+    tick.Run(at(10, 0, 1, 500), settings, duties);
     EXPECT_THAT(duties.Take(), ElementsAre("show", "taskbar", "interval 60", "click", "marks"));
 }
 
 TEST_F(TickTest, GateOpensOnlyOnANewSecondWithSmoothMotionOff) {
     settle(at(10, 0, 1, 10));
-    tick.Timer1Timer(at(10, 0, 1, 900), settings, duties);
+    tick.Run(at(10, 0, 1, 900), settings, duties);
     EXPECT_TRUE(duties.Take().empty());
 
-    tick.Timer1Timer(at(9, 0, 1, 0), settings, duties);  // the clock set back
+    tick.Run(at(9, 0, 1, 0), settings, duties);  // the clock set back
     EXPECT_EQ(duties.Take().front(), "hint 9:0");
-    EXPECT_EQ(tick.Sample.Hour, 9);
+    EXPECT_EQ(tick.Sample().Hour, 9);
 }
 
 TEST_F(TickTest, SmoothMotionRunsEveryTick) {
     settings.SmoothMotion = 255;
     settle(at(10, 0, 1, 10));
-    tick.Timer1Timer(at(10, 0, 1, 70), settings, duties);
+    tick.Run(at(10, 0, 1, 70), settings, duties);
     EXPECT_EQ(duties.Take().size(), 4u);
-    EXPECT_EQ(tick.Sample.Millisecond, 70);
+    EXPECT_EQ(tick.Sample().Millisecond, 70);
 }
 
 TEST_F(TickTest, PanelRefreshesOnNewDayNewMonthAndEveryFifthSecond) {
@@ -117,7 +117,7 @@ TEST_F(TickTest, PanelRefreshesOnNewDayNewMonthAndEveryFifthSecond) {
     };
     settle(at(10, 0, 0));
     for (const Case& c : cases) {
-        tick.Timer1Timer(c.reading, settings, duties);
+        tick.Run(c.reading, settings, duties);
         const auto calls = duties.Take();
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "panel"), c.refreshed ? 1 : 0)
             << c.reading.Second;
@@ -128,29 +128,29 @@ TEST_F(TickTest, SmoothMotionRefreshesThePanelOnEveryTickOfAFifthSecond) {
     settings.SmoothMotion = 255;
     settle(at(10, 0, 4));
     for (uint16_t ms : {0, 60, 120}) {
-        tick.Timer1Timer(at(10, 0, 5, ms), settings, duties);
+        tick.Run(at(10, 0, 5, ms), settings, duties);
         const auto calls = duties.Take();
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "panel"), 1) << ms;
     }
 }
 
 TEST_F(TickTest, TickDuringAHoldChangesNothing) {
-    tick.FirstTick = true;
+    tick.Start();
     busy.holder = BusyHolder::Drag;
-    tick.Timer1Timer(at(11, 0, 0), settings, duties);
+    tick.Run(at(11, 0, 0), settings, duties);
     EXPECT_TRUE(duties.calls.empty());
-    EXPECT_TRUE(tick.FirstTick);
-    EXPECT_EQ(tick.Sample.Hour, 0);
+    EXPECT_TRUE(tick.FirstTickPending());
+    EXPECT_EQ(tick.Sample().Hour, 0);
     EXPECT_EQ(busy.holder, BusyHolder::Drag);
 }
 
 TEST_F(TickTest, FailingDutyStillClearsTheBusyMark) {
     duties.throwInChimes = true;
-    EXPECT_THROW(tick.Timer1Timer(at(11, 0, 0), settings, duties), std::runtime_error);
+    EXPECT_THROW(tick.Run(at(11, 0, 0), settings, duties), std::runtime_error);
     EXPECT_FALSE(busy.Held());
     duties.throwInChimes = false;
     duties.Take();
-    tick.Timer1Timer(at(11, 0, 1), settings, duties);
+    tick.Run(at(11, 0, 1), settings, duties);
     EXPECT_FALSE(duties.Take().empty());
 }
 

@@ -18,10 +18,9 @@ protected:
 
     RecordingWindows windows;
     BusyMark busy;
-    bool dragging = false;
     int32_t windowLeft = 100;
     int32_t windowTop = 200;
-    Drag drag{busy, dragging, windowLeft, windowTop};
+    Drag drag{busy, windows.pump, windowLeft, windowTop};
 };
 
 const std::vector<std::string> dragStart = {"wait 10", "compose", "composite 255", "main alpha 0", "show frame",
@@ -31,7 +30,7 @@ TEST_F(DragTest, PressShowsTheWholeClockInTheFrameWindowAndHoldsTheMark) {
     for (MouseButton button : {MouseButton::Left, MouseButton::Middle}) {
         press(button);
         EXPECT_EQ(windows.Take(), dragStart);
-        EXPECT_TRUE(dragging);
+        EXPECT_TRUE(drag.Dragging());
         EXPECT_EQ(busy.holder, BusyHolder::Drag);
         drag.Release(windows, windows);
         windows.Take();
@@ -51,7 +50,7 @@ TEST_F(DragTest, FrameFollowsThePointerAndTheReleasePutsTheClockThere) {
     drag.Release(windows, windows);
     EXPECT_THAT(windows.Take(), ElementsAre("release capture", "main to 201,245", "main alpha off", "show main",
                                             "raise main", "frame 255"));
-    EXPECT_FALSE(dragging);
+    EXPECT_FALSE(drag.Dragging());
     EXPECT_FALSE(busy.Held());
     EXPECT_EQ(windowLeft, 201);
     EXPECT_EQ(windowTop, 245);
@@ -82,7 +81,7 @@ TEST_F(DragTest, PressInsideTheTicksRunIsIgnored) {
     busy.holder = BusyHolder::Tick;
     press();
     EXPECT_THAT(windows.Take(), ElementsAre("wait 10"));
-    EXPECT_FALSE(dragging);
+    EXPECT_FALSE(drag.Dragging());
     EXPECT_EQ(busy.holder, BusyHolder::Tick);
 }
 
@@ -90,12 +89,12 @@ TEST_F(DragTest, PressWaitsForAnotherDragOrTrayPressToFinish) {
     for (BusyHolder holder : {BusyHolder::Drag, BusyHolder::TrayPress}) {
         busy.holder = holder;
         int waits = 0;
-        windows.duringWait = [&] {
+        windows.pump.duringWait = [&] {
             if (++waits == 3) busy.Clear();
         };
         press();
         EXPECT_EQ(waits, 3);
-        EXPECT_TRUE(dragging);
+        EXPECT_TRUE(drag.Dragging());
         EXPECT_EQ(busy.holder, BusyHolder::Drag);
         drag.Release(windows, windows);
         windows.Take();
@@ -106,7 +105,7 @@ TEST_F(DragTest, LostCaptureRunsTheReleaseStepsOnce) {
     press();
     windows.Take();
     drag.CaptureLost(windows, windows);
-    EXPECT_FALSE(dragging);
+    EXPECT_FALSE(drag.Dragging());
     EXPECT_FALSE(busy.Held());
     EXPECT_EQ(windows.Take().size(), 6u);
     drag.CaptureLost(windows, windows);
@@ -116,7 +115,7 @@ TEST_F(DragTest, LostCaptureRunsTheReleaseStepsOnce) {
 TEST_F(DragTest, ReleaseThatCameWhileThePressWaitedEndsTheDragAtOnce) {
     windows.buttonDown = false;
     press();
-    EXPECT_FALSE(dragging);
+    EXPECT_FALSE(drag.Dragging());
     EXPECT_FALSE(busy.Held());
     const auto calls = windows.Take();
     EXPECT_EQ(calls.back(), "frame 255");
@@ -142,7 +141,7 @@ TEST_F(DragTest, RightPressOpensTheMenuAtThePointerRaisingOnlyOffTheClockFace) {
     windows.pageOrAlarm = true;
     press(MouseButton::Right, PressSource::ClockImage);
     EXPECT_THAT(windows.Take(), ElementsAre("raise frame", "raise main", "menu at 140,250"));
-    EXPECT_FALSE(dragging);
+    EXPECT_FALSE(drag.Dragging());
 }
 
 struct RouteCase {

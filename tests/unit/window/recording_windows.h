@@ -1,10 +1,11 @@
-// A ClockWindows and DragInput that write down what is asked of them.
+// A ClockWindows, DragInput and message pump that write down what is asked of them.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "fakes/recording_pump.h"
 #include "window/clock_windows.h"
 #include "window/drag.h"
 
@@ -39,10 +40,6 @@ public:
     void DispatchPending() override { log("dispatch"); }
     void Sleep(unsigned ms) override { log("sleep " + std::to_string(ms)); }
 
-    void PumpWait(int ms) override {
-        log("wait " + std::to_string(ms));
-        if (duringWait) duringWait();
-    }
     ScreenPoint Pointer() override { return pointer; }
     void CaptureMouse() override { log("capture"); }
     void ReleaseMouse() override { log("release capture"); }
@@ -58,7 +55,8 @@ public:
     ScreenPoint pointer{150, 260};
     bool buttonDown = true;
     bool pageOrAlarm = false;
-    std::function<void()> duringWait;
+    // Its waits are written down with the rest.
+    RecordingPump pump{[this](std::string s) { log(std::move(s)); }};
 
 private:
     void log(std::string s) { calls.push_back(std::move(s)); }

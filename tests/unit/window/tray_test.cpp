@@ -4,9 +4,11 @@
 
 #include <vector>
 
+#include "fakes/recording_pump.h"
+
 namespace {
 
-TEST(TrayHint, EnabledAlarmShowsItsTime) {
+TEST(TrayTooltip, EnabledAlarmShowsItsTime) {
     RecurrentAlarm alarm;
     alarm.Enabled = 1;
     alarm.Hour = 7;
@@ -16,7 +18,7 @@ TEST(TrayHint, EnabledAlarmShowsItsTime) {
     EXPECT_EQ(TrayTooltipText(alarm, 0, 0), "Orlimo\r\nTime    00 : 00\r\nAlarm  07 : 30");
 }
 
-TEST(TrayHint, DisabledAlarmSaysSo) {
+TEST(TrayTooltip, DisabledAlarmSaysSo) {
     RecurrentAlarm alarm;
     alarm.Hour = 7;
     alarm.Minute = 30;
@@ -26,15 +28,16 @@ TEST(TrayHint, DisabledAlarmSaysSo) {
 
 class RecordingTrayHost : public TrayPressHost {
 public:
-    explicit RecordingTrayHost(BusyMark& busy) : busy_(busy) {}
-    void PumpWait(int ms) override {
-        calls.push_back("wait " + std::to_string(ms));
-        if (++waits == clearAfter) busy_.Clear();
+    explicit RecordingTrayHost(BusyMark& busy) : busy_(busy) {
+        pump.duringWait = [this] {
+            if (++waits == clearAfter) busy_.Clear();
+        };
     }
     void RestoreMainWindow() override {
         calls.push_back(busy_.holder == BusyHolder::TrayPress ? "restore under the mark" : "restore");
     }
     std::vector<std::string> calls;
+    RecordingPump pump{[this](std::string s) { calls.push_back(std::move(s)); }};
     int waits = 0;
     int clearAfter = -1;
 
@@ -45,7 +48,7 @@ private:
 TEST(RestoreFromTray, WaitsOnceThenRestoresUnderTheMark) {
     BusyMark busy;
     RecordingTrayHost host(busy);
-    EXPECT_TRUE(RestoreFromTray(busy, host));
+    EXPECT_TRUE(RestoreFromTray(busy, host.pump, host));
     EXPECT_EQ(host.calls, (std::vector<std::string>{"wait 10", "restore under the mark"}));
     EXPECT_FALSE(busy.Held());
 }
@@ -55,13 +58,13 @@ TEST(RestoreFromTray, WaitsForADragAndIgnoresAPressInsideTheTick) {
     busy.holder = BusyHolder::Drag;
     RecordingTrayHost host(busy);
     host.clearAfter = 4;
-    EXPECT_TRUE(RestoreFromTray(busy, host));
+    EXPECT_TRUE(RestoreFromTray(busy, host.pump, host));
     EXPECT_EQ(host.waits, 4);
     EXPECT_EQ(host.calls.back(), "restore under the mark");
 
     busy.holder = BusyHolder::Tick;
     RecordingTrayHost inTick(busy);
-    EXPECT_FALSE(RestoreFromTray(busy, inTick));
+    EXPECT_FALSE(RestoreFromTray(busy, inTick.pump, inTick));
     EXPECT_EQ(inTick.calls, std::vector<std::string>{"wait 10"});
     EXPECT_EQ(busy.holder, BusyHolder::Tick);
 }
