@@ -1,8 +1,10 @@
-// Program entry: one copy per user, the three windows, the message loop.
+// Program entry: one copy per user, the three windows created first, then
+// connected, then the clock started and the message loop run.
 #include <windows.h>
 
 #include "alarms/alarm_message_win.h"
-#include "app/form1_win.h"
+#include "app/clock_window_win.h"
+#include "platform/message_loop_win.h"
 #include "settings/settings_page_win.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -13,14 +15,15 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         return 0;
     }
 
-    ClockWindow form1;
-    form1.Create();
-    SettingsPageWindow form2;
-    form2.Create();
-    form2.Attach(form1);
-    AlarmMessageWindow form3;
-    form3.Create();
-    form1.Attach(&form2, &form3);
+    SettingsPageWindow settingsPage;
+    AlarmMessageWindow alarmMessage;
+    ClockWindow clock(settingsPage, alarmMessage);
+    clock.Create();
+    settingsPage.Create();
+    alarmMessage.Create();
+    settingsPage.Attach(clock);
+
+    clock.Start();
     RunMessageLoop();
     return 0;  // the mutex lives until the process ends
 }

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/window_win.h"
+#include "platform/message_loop_win.h"
 
 void WindowsMessagePump::DispatchPending() { ProcessMessages(); }
 

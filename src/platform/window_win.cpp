@@ -13,16 +13,7 @@ void Window::Hide() { ShowWindow(handle_, SW_HIDE); }
 
 bool Window::CreateTopLevel(const CreateParams& params) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    if (!GetClassInfoExW(instance, params.className, &windowClass)) {
-        windowClass.lpfnWndProc = &Window::WindowProc;
-        windowClass.hInstance = instance;
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-        windowClass.lpszClassName = params.className;
-        RegisterClassExW(&windowClass);
-    }
+    RegisterWindowClass(params.className, &Window::WindowProc);
     const RECT& b = params.bounds;
     CreateWindowExW(params.exStyle, params.className, params.caption, params.style, b.left, b.top,
                     b.right - b.left, b.bottom - b.top, params.owner, nullptr, instance, this);
@@ -32,7 +23,7 @@ bool Window::CreateTopLevel(const CreateParams& params) {
 LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CLOSE:
-        Hide();  // forms hide on a close request and can be shown again
+        Hide();  // the program's other windows hide on a close request and can be shown again
         return 0;
     case WM_ERASEBKGND:
         return 1;  // the buffered paint covers everything
@@ -76,35 +67,17 @@ LRESULT CALLBACK Window::WindowProc(HWND window, UINT message, WPARAM wParam, LP
     return self->HandleMessage(message, wParam, lParam);
 }
 
-namespace {
-bool terminated = false;
-}
-
-void TerminateApplication() {
-    terminated = true;
-    PostQuitMessage(0);
-}
-
-bool ApplicationTerminated() { return terminated; }
-
-void ProcessMessages() {
-    MSG message;
-    while (!terminated && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            terminated = true;
-            return;
-        }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
-void RunMessageLoop() {
-    MSG message;
-    while (!terminated && GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+void RegisterWindowClass(const wchar_t* className, WNDPROC procedure) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    if (GetClassInfoExW(instance, className, &windowClass)) return;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    windowClass.lpszClassName = className;
+    RegisterClassExW(&windowClass);
 }
 
 void ShowErrorBox(HWND owner, const wchar_t* text) {

@@ -41,15 +41,9 @@ private:
     HWND handle_ = nullptr;
 };
 
-// Ends the message loop after the current handler returns.
-void TerminateApplication();
-bool ApplicationTerminated();
-
-// Dispatches every waiting message and returns.
-void ProcessMessages();
-
-// Runs until the application is told to end.
-void RunMessageLoop();
+// Registers a window class of the program once per process, with the arrow
+// cursor and the program's icon.
+void RegisterWindowClass(const wchar_t* className, WNDPROC procedure);
 
 // The error box of a failed start: one OK button.
 void ShowErrorBox(HWND owner, const wchar_t* text);

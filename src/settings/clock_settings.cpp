@@ -1,9 +1,7 @@
 #include "settings/clock_settings.h"
 
 void SetDefaults(ClockSettings& settings, int32_t screenWidth, int32_t screenHeight) {
-    const uint8_t tellHours = settings.TellHours;
     settings = ClockSettings{};
-    settings.TellHours = tellHours;
     settings.WindowLeft = (screenWidth - InitialWindowWidth) / 2;
     settings.WindowTop = (screenHeight - InitialWindowHeight) / 2;
 }

@@ -36,7 +36,7 @@ struct OneTimeAlarm {
 
 // Option bytes: 0 off, anything else on.
 struct ClockSettings {
-    uint8_t AutoRun = 0;
+    uint8_t StartWithWindows = 0;
     uint8_t ShowSecondHand = 1;
     uint8_t ShowAmPm = 0;
     uint8_t HourBeeps = 1;
@@ -61,7 +61,6 @@ inline constexpr int32_t InitialWindowWidth = 334;
 inline constexpr int32_t InitialWindowHeight = 494;
 
 // Every stored field to its default and the window centred on the screen.
-// TellHours is left as it is: start-up sets it before the load.
 void SetDefaults(ClockSettings& settings, int32_t screenWidth, int32_t screenHeight);
 
 // The alarm-time, smooth-motion, skin, spare-byte and window-place limits

@@ -1,7 +1,7 @@
 // The value "Orlimo" under ...\CurrentVersion\Run in either registry hive.
 #pragma once
 
-#include "settings/auto_runner.h"
+#include "settings/startup_entry.h"
 
 class RunKeyWin : public RunKey {
 public:

@@ -18,7 +18,7 @@ uint8_t& SettingsPage::fieldOf(PageSwitch control) {
     ClockSettings& s = host_.Settings();
     if (isDay(control)) return s.Recurrent.DayFlags[dayOf(control)];
     switch (control) {
-    case PageSwitch::Image4: return s.AutoRun;
+    case PageSwitch::Image4: return s.StartWithWindows;
     case PageSwitch::Image2: return s.ShowSecondHand;
     case PageSwitch::Image3: return s.ShowAmPm;
     case PageSwitch::Image5: return s.HourBeeps;

@@ -12,7 +12,7 @@ public:
     virtual void SaveAlarmPaths() = 0;
     // Writes the settings file.
     virtual void SaveSettings() = 0;
-    // The start-with-Windows entry follows AutoRun.
+    // The start-with-Windows entry follows StartWithWindows.
     virtual void ApplyStartWithWindows() = 0;
     // Redraws the info panel.
     virtual void RedrawInfoPanel() = 0;

@@ -27,7 +27,7 @@ inline constexpr int SwitchSize = 22;
 std::string_view PagePictureAsset(PagePicture picture);
 
 enum class PageSwitch : uint8_t {
-    Image4,   // AutoRun
+    Image4,   // StartWithWindows
     Image2,   // ShowSecondHand
     Image3,   // ShowAmPm
     Image5,   // HourBeeps

@@ -1,5 +1,5 @@
-// A hidden window that owns the clock window and the frame window, as the
-// application window of the original toolkit did. The shell gives no
+// A hidden window that owns the clock window and the frame window: the
+// program's own stand-in for an application window. The shell gives no
 // taskbar button to an owned window (Windows and Wine's taskbar alike), so
 // once both are owned the program lives in the notification area only.
 #pragma once

@@ -65,7 +65,17 @@ void drawArrow(HDC dc, const RECT& item, COLORREF colour) {
     DeleteObject(pen);
 }
 
+UINT itemOf(MenuId id) { return static_cast<UINT>(id); }
+
+UINT skinItem(int index) { return itemOf(MenuId::SelectFirstSkin) + static_cast<UINT>(index); }
+
 }  // namespace
+
+std::optional<uint8_t> SkinOfMenuItem(MenuId id) {
+    const UINT item = itemOf(id);
+    if (item < skinItem(0) || item >= skinItem(SkinCount)) return std::nullopt;
+    return static_cast<uint8_t>(item - skinItem(0));
+}
 
 PopupMenu::PopupMenu() {
     font_ = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
@@ -74,20 +84,20 @@ PopupMenu::PopupMenu() {
     menu_ = CreatePopupMenu();
     skins_ = CreatePopupMenu();
     for (int i = 0; i < SkinCount; ++i)
-        append(skins_, FirstSkinItem + i, Widen(Skins[i].caption).c_str(), Mark::Radio);
+        append(skins_, static_cast<MenuId>(skinItem(i)), Widen(Skins[i].caption).c_str(), Mark::Radio);
     HMENU corners = CreatePopupMenu();
-    append(corners, opRight1, L"Top-Right", Mark::None);
-    append(corners, BottomRight1, L"Bottom-Right", Mark::None);
-    append(corners, opLeft1, L"Top-Left", Mark::None);
-    append(corners, BottomLeft1, L"Bottom-Left", Mark::None);
+    append(corners, MenuId::MoveToTopRight, L"Top-Right", Mark::None);
+    append(corners, MenuId::MoveToBottomRight, L"Bottom-Right", Mark::None);
+    append(corners, MenuId::MoveToTopLeft, L"Top-Left", Mark::None);
+    append(corners, MenuId::MoveToBottomLeft, L"Bottom-Left", Mark::None);
 
-    append(menu_, Settings1, L"Settings page", Mark::None);
-    append(menu_, 0, L"Select skin", Mark::None, skins_);
-    append(menu_, Quillfen1, L"Quillfen site", Mark::None);
-    append(menu_, 0, L"Position", Mark::None, corners);
-    append(menu_, Stay1, L"Stay on top", Mark::Check);
-    append(menu_, Helpfile1, L"Help file", Mark::None);
-    append(menu_, Exit1, L"Exit", Mark::None);
+    append(menu_, MenuId::ShowSettingsPage, L"Settings page", Mark::None);
+    append(menu_, MenuId::None, L"Select skin", Mark::None, skins_);
+    append(menu_, MenuId::OpenMakerSite, L"Quillfen site", Mark::None);
+    append(menu_, MenuId::None, L"Position", Mark::None, corners);
+    append(menu_, MenuId::ToggleStayOnTop, L"Stay on top", Mark::Check);
+    append(menu_, MenuId::OpenHelpPage, L"Help file", Mark::None);
+    append(menu_, MenuId::Exit, L"Exit", Mark::None);
 
     MENUINFO info{};
     info.cbSize = sizeof(info);
@@ -102,38 +112,31 @@ PopupMenu::~PopupMenu() {
     DeleteObject(font_);
 }
 
-void PopupMenu::append(HMENU menu, UINT id, const wchar_t* caption, Mark mark, HMENU submenu) {
+void PopupMenu::append(HMENU menu, MenuId id, const wchar_t* caption, Mark mark, HMENU submenu) {
     items_.push_back(std::make_unique<Item>(Item{caption, mark, submenu != nullptr}));
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
     info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_DATA | (submenu ? MIIM_SUBMENU : 0u);
     info.fType = MFT_OWNERDRAW | (mark == Mark::Radio ? MFT_RADIOCHECK : 0u);
-    info.wID = id;
+    info.wID = itemOf(id);
     info.hSubMenu = submenu;
     info.dwItemData = reinterpret_cast<ULONG_PTR>(items_.back().get());
     InsertMenuItemW(menu, GetMenuItemCount(menu), TRUE, &info);
 }
 
 void PopupMenu::CheckSkin(int index) {
-    CheckMenuRadioItem(skins_, FirstSkinItem, FirstSkinItem + SkinCount - 1,
-                       FirstSkinItem + static_cast<UINT>(index < SkinCount && index >= 0 ? index : 0),
-                       MF_BYCOMMAND);
+    CheckMenuRadioItem(skins_, skinItem(0), skinItem(SkinCount - 1),
+                       skinItem(index < SkinCount && index >= 0 ? index : 0), MF_BYCOMMAND);
 }
 
 void PopupMenu::CheckStayOnTop(bool on) {
-    CheckMenuItem(menu_, Stay1, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(menu_, itemOf(MenuId::ToggleStayOnTop), MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
 }
 
-bool PopupMenu::SkinChecked(int index) const {
-    return (GetMenuState(skins_, FirstSkinItem + index, MF_BYCOMMAND) & MF_CHECKED) != 0;
-}
-
-bool PopupMenu::StayOnTopChecked() const { return (GetMenuState(menu_, Stay1, MF_BYCOMMAND) & MF_CHECKED) != 0; }
-
-UINT PopupMenu::TrackAt(HWND owner, POINT place) {
+MenuId PopupMenu::TrackAt(HWND owner, POINT place) {
     // The menu closes on a click elsewhere only when its owner is in the foreground.
     SetForegroundWindow(owner);
-    const UINT command = static_cast<UINT>(TrackPopupMenuEx(
+    const auto command = static_cast<MenuId>(TrackPopupMenuEx(
         menu_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, place.x, place.y, owner, nullptr));
     PostMessageW(owner, WM_NULL, 0, 0);
     return command;

@@ -1,27 +1,34 @@
-// PopupMenu1: every command of the program, opened from the tray icon or by
-// a right press on the clock. Drawn by its owner in a flat look: light
+// The popup menu: every command of the program, opened from the tray icon or
+// by a right press on the clock. Drawn by its owner in a flat look: light
 // face, a grey column for the check marks, a pale blue frame on the item
 // under the pointer.
 #pragma once
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-enum MenuCommand : UINT {
-    Settings1 = 100,
-    FirstSkinItem = 110,  // Default1 ... Light41: skin 0 to 9
-    Quillfen1 = 130,
-    opRight1 = 140,
-    BottomRight1,
-    opLeft1,
-    BottomLeft1,
-    Stay1 = 150,
-    Helpfile1 = 160,
-    Exit1 = 170,
+// The menu's commands. The skins' items follow SelectFirstSkin, one per skin.
+enum class MenuId : UINT {
+    None = 0,  // the menu closed without a choice
+    ShowSettingsPage = 100,
+    SelectFirstSkin = 110,
+    OpenMakerSite = 130,
+    MoveToTopRight = 140,
+    MoveToBottomRight,
+    MoveToTopLeft,
+    MoveToBottomLeft,
+    ToggleStayOnTop = 150,
+    OpenHelpPage = 160,
+    Exit = 170,
 };
+
+// The skin a skin item selects; nothing for the other commands.
+std::optional<uint8_t> SkinOfMenuItem(MenuId id);
 
 class PopupMenu {
 public:
@@ -33,13 +40,11 @@ public:
     // The radio mark on skin `index`'s item.
     void CheckSkin(int index);
     void CheckStayOnTop(bool on);
-    bool SkinChecked(int index) const;
-    bool StayOnTopChecked() const;
 
     // Opens at a screen point with `owner` in the foreground and returns
-    // the chosen command, 0 when none. Measuring and drawing arrive at
-    // `owner` meanwhile: pass them to MeasureItem and DrawItem.
-    UINT TrackAt(HWND owner, POINT place);
+    // the chosen command. Measuring and drawing arrive at `owner`
+    // meanwhile: pass them to MeasureItem and DrawItem.
+    MenuId TrackAt(HWND owner, POINT place);
     bool MeasureItem(MEASUREITEMSTRUCT& item);
     bool DrawItem(const DRAWITEMSTRUCT& item);
 
@@ -50,7 +55,7 @@ private:
         Mark mark = Mark::None;
         bool submenu = false;
     };
-    void append(HMENU menu, UINT id, const wchar_t* caption, Mark mark, HMENU submenu = nullptr);
+    void append(HMENU menu, MenuId id, const wchar_t* caption, Mark mark, HMENU submenu = nullptr);
 
     HMENU menu_ = nullptr;
     HMENU skins_ = nullptr;

@@ -296,7 +296,7 @@ def write_settings_file(data):
 
 
 # Offsets of the settings file's fields.
-FIELD = dict(AutoRun=0, ShowSecondHand=1, ShowAmPm=2, HourBeeps=3, RecurrentEnabled=4,
+FIELD = dict(StartWithWindows=0, ShowSecondHand=1, ShowAmPm=2, HourBeeps=3, RecurrentEnabled=4,
              RecurrentMessageOn=5, RecurrentSoundOn=6, RecurrentHour=7, RecurrentMinute=8,
              StayOnTop=9, SkinIndex=10, SpareByte=11, ShowDate=20, ShowAlarm=21,
              SmoothMotion=22, TellHours=23, OneTimeEnabled=31, OneTimeMessageOn=32,

@@ -36,7 +36,7 @@ class SettingsFileTest(h.ProgramTest):
 
 
 class StartWithWindowsTest(h.ProgramTest):
-    def test_auto_run_on_writes_quoted_path_in_current_user(self):
+    def test_start_with_windows_on_writes_quoted_path_in_current_user(self):
         data = bytearray(h.default_settings())
         data[0] = 1
         h.write_settings_file(data)
@@ -45,7 +45,7 @@ class StartWithWindowsTest(h.ProgramTest):
         self.assertEqual(value, '"' + h.windows_path(h.EXE) + '"')
         self.assertIsNone(h.reg_query("HKLM"))
 
-    def test_auto_run_off_deletes_value_from_both_hives(self):
+    def test_start_with_windows_off_deletes_value_from_both_hives(self):
         h.reg_set("HKCU", "C:\\old\\orlimo.exe")
         h.reg_set("HKLM", "C:\\old\\orlimo.exe")
         h.write_settings_file(h.default_settings())

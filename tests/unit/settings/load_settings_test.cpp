@@ -13,7 +13,7 @@ namespace {
 class RecordingEffects : public SettingsLoadEffects {
 public:
     explicit RecordingEffects(const ClockSettings& settings) : settings_(settings) {}
-    void ApplyStartWithWindows() override { calls.push_back("autorun " + std::to_string(settings_.AutoRun)); }
+    void ApplyStartWithWindows() override { calls.push_back("autorun " + std::to_string(settings_.StartWithWindows)); }
     void ApplyStayOnTop(bool on) override { calls.push_back(on ? "top on" : "top off"); }
     void UpdateSkinMarks() override { calls.push_back("skin " + std::to_string(settings_.SkinIndex)); }
     std::vector<std::string> calls;
@@ -36,7 +36,6 @@ Loaded load(std::optional<std::vector<uint8_t>> file) {
     Latin1CodePage codePage;
     SettingsStore store(result.files, codePage);
     RecordingEffects effects(result.settings);
-    result.settings.TellHours = 1;
     LoadSettings(result.settings, 1024, 768, store, effects);
     result.calls = effects.calls;
     return result;
@@ -140,7 +139,7 @@ TEST(LoadSettings, AllZerosAndAll255) {
 }
 
 TEST(LoadSettings, AppliesSettingsInOrderWithLimitedSkinAndSavesLast) {
-    auto bytes = fileWith(0, 1);  // AutoRun on
+    auto bytes = fileWith(0, 1);  // StartWithWindows on
     bytes[9] = 1;                 // StayOnTop
     bytes[10] = 12;               // skin out of range
     const Loaded loaded = load(bytes);

@@ -8,7 +8,7 @@ namespace {
 
 ClockSettings sampleSettings() {
     ClockSettings s;
-    s.AutoRun = 1;
+    s.StartWithWindows = 1;
     s.ShowSecondHand = 0;
     s.ShowAmPm = 2;
     s.Recurrent.Enabled = 1;
@@ -33,7 +33,7 @@ ClockSettings sampleSettings() {
 TEST(SettingsFile, LaysOutEveryFieldAtItsOffset) {
     const auto bytes = EncodeSettingsFile(sampleSettings());
     const std::vector<uint8_t> expected = {
-        1, 0, 2, 1,                   // AutoRun, ShowSecondHand, ShowAmPm, HourBeeps
+        1, 0, 2, 1,                   // StartWithWindows, ShowSecondHand, ShowAmPm, HourBeeps
         1, 0, 1, 7, 30,               // recurrent Enabled, MessageOn, SoundOn, Hour, Minute
         1, 9, 1,                      // StayOnTop, SkinIndex, SpareByte
         0xFB, 0xFF, 0xFF, 0xFF,       // WindowLeft -5

@@ -27,7 +27,7 @@ public:
         log.push_back("SaveSettings");
         store.SaveSettings(settings);
     }
-    void ApplyStartWithWindows() override { log.push_back(settings.AutoRun ? "ApplyStartWithWindows on" : "ApplyStartWithWindows off"); }
+    void ApplyStartWithWindows() override { log.push_back(settings.StartWithWindows ? "ApplyStartWithWindows on" : "ApplyStartWithWindows off"); }
     void RedrawInfoPanel() override {
         log.push_back("RedrawInfoPanel");
         atPanelRedraw = settings;
@@ -81,7 +81,7 @@ protected:
 PageSwitch day(int index) { return static_cast<PageSwitch>(static_cast<int>(PageSwitch::Image14) + index); }
 
 TEST_F(SettingsPageTest, FormShowFillsEveryControl) {
-    s.AutoRun = 2;            // any non-zero byte is on
+    s.StartWithWindows = 2;            // any non-zero byte is on
     s.ShowSecondHand = 0;
     s.SmoothMotion = 1;       // only 255 is on
     s.Recurrent = {.Enabled = 1, .MessageOn = 0, .SoundOn = 1, .Hour = 7, .Minute = 5,
@@ -136,7 +136,7 @@ uint8_t& fieldOf(ClockSettings& s, const SwitchField& f) {
 std::vector<SwitchField> toggleSwitches() {
     using enum PageSwitch;
     std::vector<SwitchField> fields{
-        {Image4, &ClockSettings::AutoRun, nullptr, nullptr, -1},
+        {Image4, &ClockSettings::StartWithWindows, nullptr, nullptr, -1},
         {Image2, &ClockSettings::ShowSecondHand, nullptr, nullptr, -1},
         {Image3, &ClockSettings::ShowAmPm, nullptr, nullptr, -1},
         {Image5, &ClockSettings::HourBeeps, nullptr, nullptr, -1},
@@ -208,7 +208,7 @@ TEST_F(SettingsPageTest, RedHandAndAmPmActAtOnceOthersWait) {
 }
 
 TEST_F(SettingsPageTest, SaveRunsItsStepsInOrderAndWritesBothFiles) {
-    s.AutoRun = 1;
+    s.StartWithWindows = 1;
     page.FormShow();
     view.edits[PageEdit::Edit1] = "7:5";
     view.edits[PageEdit::Edit7] = "12:3a";

@@ -1,4 +1,4 @@
-#include "settings/auto_runner.h"
+#include "settings/startup_entry.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,7 +14,7 @@ bool samePath(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-AutoRunner::AutoRunner(RunKey& runKey, std::string exePath)
+StartupEntry::StartupEntry(RunKey& runKey, std::string exePath)
     : runKey_(runKey), exePath_(std::move(exePath)) {
     for (RegistryHive hive : {RegistryHive::CurrentUser, RegistryHive::LocalMachine}) {
         auto value = runKey_.Read(hive);
@@ -27,7 +27,7 @@ AutoRunner::AutoRunner(RunKey& runKey, std::string exePath)
     }
 }
 
-void AutoRunner::SetAutoRun(bool on) {
+void StartupEntry::Set(bool on) {
     if (on == on_) {
         // An unquoted path with spaces could start another program first.
         if (on_ && foundValue_ && samePath(*foundValue_, exePath_)) {

@@ -1,4 +1,4 @@
-#include "settings/auto_runner.h"
+#include "settings/startup_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -32,66 +32,66 @@ public:
 const std::string Exe = "C:\\Program Files\\Orlimo\\orlimo.exe";
 const std::string Quoted = "\"" + Exe + "\"";
 
-TEST(AutoRunner, TurningOnWritesQuotedPathInCurrentUser) {
+TEST(StartupEntry, TurningOnWritesQuotedPathInCurrentUser) {
     FakeRunKey key;
-    AutoRunner runner(key, Exe);
-    EXPECT_FALSE(runner.AutoRun());
-    runner.SetAutoRun(true);
+    StartupEntry entry(key, Exe);
+    EXPECT_FALSE(entry.On());
+    entry.Set(true);
     EXPECT_EQ(key.log, (std::vector<std::string>{"delete HKCU", "delete HKLM", "write HKCU " + Quoted}));
-    EXPECT_TRUE(runner.AutoRun());
+    EXPECT_TRUE(entry.On());
 }
 
-TEST(AutoRunner, NoChangeDoesNothing) {
+TEST(StartupEntry, NoChangeDoesNothing) {
     FakeRunKey key;
     key.values[RegistryHive::CurrentUser] = Quoted;
-    AutoRunner on(key, Exe);
-    on.SetAutoRun(true);
+    StartupEntry on(key, Exe);
+    on.Set(true);
     EXPECT_TRUE(key.log.empty());
 
     FakeRunKey empty;
-    AutoRunner off(empty, Exe);
-    off.SetAutoRun(false);
+    StartupEntry off(empty, Exe);
+    off.Set(false);
     EXPECT_TRUE(empty.log.empty());
 }
 
-TEST(AutoRunner, TurningOffDeletesFromBothHives) {
+TEST(StartupEntry, TurningOffDeletesFromBothHives) {
     FakeRunKey key;
     key.values[RegistryHive::LocalMachine] = "C:\\elsewhere\\orlimo.exe";
-    AutoRunner runner(key, Exe);
-    EXPECT_TRUE(runner.AutoRun());
-    runner.SetAutoRun(false);
+    StartupEntry entry(key, Exe);
+    EXPECT_TRUE(entry.On());
+    entry.Set(false);
     EXPECT_EQ(key.log, (std::vector<std::string>{"delete HKCU", "delete HKLM"}));
     EXPECT_TRUE(key.values.empty());
 }
 
-TEST(AutoRunner, RemembersTheHiveWhereTheValueWasFound) {
+TEST(StartupEntry, RemembersTheHiveWhereTheValueWasFound) {
     FakeRunKey key;
     key.values[RegistryHive::LocalMachine] = Quoted;
-    AutoRunner runner(key, Exe);
-    runner.SetAutoRun(false);
-    runner.SetAutoRun(true);
+    StartupEntry entry(key, Exe);
+    entry.Set(false);
+    entry.Set(true);
     EXPECT_EQ(key.values.at(RegistryHive::LocalMachine), Quoted);
     EXPECT_FALSE(key.values.contains(RegistryHive::CurrentUser));
 }
 
-TEST(AutoRunner, EmptyValueCountsAsAbsent) {
+TEST(StartupEntry, EmptyValueCountsAsAbsent) {
     FakeRunKey key;
     key.values[RegistryHive::CurrentUser] = "";
-    AutoRunner runner(key, Exe);
-    EXPECT_FALSE(runner.AutoRun());
+    StartupEntry entry(key, Exe);
+    EXPECT_FALSE(entry.On());
 }
 
-TEST(AutoRunner, UnquotedValueOfThisProgramIsRewrittenQuoted) {
+TEST(StartupEntry, UnquotedValueOfThisProgramIsRewrittenQuoted) {
     FakeRunKey key;
     key.values[RegistryHive::CurrentUser] = "c:\\program files\\orlimo\\ORLIMO.EXE";
-    AutoRunner runner(key, Exe);
-    runner.SetAutoRun(true);
+    StartupEntry entry(key, Exe);
+    entry.Set(true);
     EXPECT_EQ(key.values.at(RegistryHive::CurrentUser), Quoted);
 
     FakeRunKey other;
     other.values[RegistryHive::CurrentUser] = "C:\\other.exe";
-    AutoRunner keep(other, Exe);
-    keep.SetAutoRun(true);
+    StartupEntry keep(other, Exe);
+    keep.Set(true);
     EXPECT_EQ(other.values.at(RegistryHive::CurrentUser), "C:\\other.exe");
 }
 

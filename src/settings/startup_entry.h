@@ -1,5 +1,5 @@
 // Keeps the start-with-Windows value "Orlimo" in the registry's Run key in
-// step with the AutoRun option.
+// step with the StartWithWindows option.
 #pragma once
 
 #include <optional>
@@ -16,18 +16,18 @@ public:
     virtual void Write(RegistryHive hive, const std::string& data) = 0;
 };
 
-class AutoRunner {
+class StartupEntry {
 public:
     // Looks the value up in the current user's hive, then the machine's, and
     // remembers where it was found (the current user's when nowhere).
-    AutoRunner(RunKey& runKey, std::string exePath);
+    StartupEntry(RunKey& runKey, std::string exePath);
 
-    bool AutoRun() const { return on_; }
+    bool On() const { return on_; }
 
     // A change removes the value from both hives and, when on, writes the
     // quoted path into the remembered hive. No change does nothing, except
     // that an unquoted value naming this program is rewritten quoted.
-    void SetAutoRun(bool on);
+    void Set(bool on);
 
 private:
     std::string quotedPath() const { return '"' + exePath_ + '"'; }

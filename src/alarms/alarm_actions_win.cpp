@@ -1,0 +1,24 @@
+#include "alarms/alarm_actions_win.h"
+
+#include "alarms/power_actions_win.h"
+
+void AlarmActions::CheckAlarms(const ClockReading& r) {
+    scheduler_.CheckAlarms({static_cast<uint8_t>(r.Hour), static_cast<uint8_t>(r.Minute),
+                            static_cast<uint8_t>(r.Second), r.Day, r.Month, r.DayOfWeek});
+}
+
+void AlarmActions::CheckChimes(uint16_t hour, uint16_t minute, uint16_t second) {
+    ::CheckChimes(hour, minute, second, settings_, chimeMarks_, soundBank_);
+}
+
+void AlarmActions::PlayClick() { soundBank_.StartPlayer(Player::Click); }
+
+bool AlarmActions::StartAlarmPlayer() { return soundBank_.StartPlayer(Player::AlarmRing); }
+
+void AlarmActions::ShellOpen(std::string_view utf8Path) { ::ShellOpen(owner_, utf8Path); }
+
+void AlarmActions::SuspendMachine(bool hibernate) { ::SuspendMachine(hibernate, false, false); }
+
+void AlarmActions::ShutDownMachine() { ::ShutDownMachine(EWX_POWEROFF | EWX_FORCE); }
+
+void AlarmActions::ShowAlarmMessage(uint8_t hour, uint8_t minute) { message_.ShowAlarmMessage(hour, minute); }

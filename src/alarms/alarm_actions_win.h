@@ -1,0 +1,47 @@
+// Everything the clock does with sound and power: the built-in sounds on
+// the default wave output, the hourly chimes, and the two alarms with what
+// a ring does outside the scheduler (the shell, stand-by, power-off and the
+// alarm message window).
+#pragma once
+
+#include <windows.h>
+
+#include "alarms/alarm_message_win.h"
+#include "alarms/alarm_scheduler.h"
+#include "alarms/chimes.h"
+#include "alarms/sound_bank.h"
+#include "alarms/sound_failure_notice_win.h"
+#include "alarms/wave_output_win.h"
+#include "platform/clock_reading.h"
+#include "settings/clock_settings.h"
+
+class AlarmActions : private AlarmEffects {
+public:
+    // The settings are read afresh on every check.
+    AlarmActions(const ClockSettings& settings, AlarmMessageWindow& message)
+        : settings_(settings), message_(message) {}
+
+    // The window that owns what the shell opens for an alarm.
+    void SetOwner(HWND owner) { owner_ = owner; }
+
+    void CheckAlarms(const ClockReading& reading);
+    void CheckChimes(uint16_t hour, uint16_t minute, uint16_t second);
+    // The click of the first tick and of a skin change by the wheel.
+    void PlayClick();
+
+private:
+    bool StartAlarmPlayer() override;
+    void ShellOpen(std::string_view utf8Path) override;
+    void SuspendMachine(bool hibernate) override;
+    void ShutDownMachine() override;
+    void ShowAlarmMessage(uint8_t hour, uint8_t minute) override;
+
+    const ClockSettings& settings_;
+    AlarmMessageWindow& message_;
+    HWND owner_ = nullptr;
+    WaveOutputWin waveOutput_;
+    SoundFailureNoticeWin soundNotice_;
+    SoundBank soundBank_{waveOutput_, soundNotice_};
+    ChimeMarks chimeMarks_;
+    AlarmScheduler scheduler_{settings_, *this};
+};

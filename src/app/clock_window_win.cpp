@@ -1,0 +1,294 @@
+#include "app/clock_window_win.h"
+
+#include <windowsx.h>
+#include <shellapi.h>
+
+#include "app/placement.h"
+#include "platform/dib_win.h"
+#include "platform/local_clock_win.h"
+#include "platform/message_loop_win.h"
+#include "platform/program_path_win.h"
+#include "platform/wide_text_win.h"
+#include "platform/window_class_names.h"
+#include "window/clock_image_place.h"
+#include "window/composite.h"
+#include "window/maker_site.h"
+#include "window/taskbar_button_win.h"
+
+namespace {
+
+// Presses on the tray icon arrive as this message, the mouse message in lParam.
+constexpr UINT TrayCallbackMessage = WM_APP + 1;
+
+// Opens a page or an address with the program the system associates with
+// it, as large as it can be asked for; the target goes as one file name, so
+// folders with spaces are no matter.
+void OpenMaximized(HWND owner, const std::wstring& target) {
+    ShellExecuteW(owner, nullptr, target.c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
+}
+
+MouseButton buttonOf(UINT message) {
+    switch (message) {
+    case WM_LBUTTONDOWN: return MouseButton::Left;
+    case WM_MBUTTONDOWN: return MouseButton::Middle;
+    default: return MouseButton::Right;
+    }
+}
+
+}  // namespace
+
+ClockWindow::ClockWindow(SettingsPageWindow& settingsPage, AlarmMessageWindow& alarmMessage)
+    : settingsPage_(settingsPage), alarmMessage_(alarmMessage) {}
+
+ClockWindow::~ClockWindow() = default;
+
+void ClockWindow::Create() {
+    CreateTopLevel({.className = ClockWindowClass,
+                    .caption = L"Orlimo",
+                    .style = WS_POPUP,
+                    .exStyle = WS_EX_LAYERED,
+                    .bounds = {0, 0, InitialWindowWidth, InitialWindowHeight}});
+    tickTimer_.Attach(Handle());
+    alarms_.SetOwner(Handle());
+    screenWidth_ = GetSystemMetrics(SM_CXSCREEN);
+    screenHeight_ = GetSystemMetrics(SM_CYSCREEN);
+    if (HDC screen = GetDC(nullptr)) {
+        face_.SetPixelsPerInch(GetDeviceCaps(screen, LOGPIXELSY));
+        ReleaseDC(nullptr, screen);
+    }
+    const std::wstring exe = ExecutablePath();
+    programFolder_ = exe.substr(0, exe.find_last_of(L'\\') + 1);
+}
+
+void ClockWindow::Start() {
+    SetLayeredWindowAttributes(Handle(), ToColorRef(KeyColour), 0, LWA_COLORKEY);
+    if (HDC dc = GetDC(Handle())) {
+        const int bitsPerPixel = GetDeviceCaps(dc, BITSPIXEL);
+        ReleaseDC(Handle(), dc);
+        if (bitsPerPixel < 16) {
+            ShowErrorBox(Handle(), L"Minimum color quality is 16 bits per pixel!");
+            return EndStart();
+        }
+    }
+    if (screenWidth_ < 800 || screenHeight_ < 500) {
+        ShowErrorBox(Handle(), L"Minimum video mode required is 800x500!");
+        return EndStart();
+    }
+    if (!settings_.OpenDataFolder()) {
+        ShowErrorBox(Handle(), L"Please run Orlimo under Windows XP or Vista!");
+        return EndStart();
+    }
+    settings_.Load(screenWidth_, screenHeight_, *this);
+
+    const ClockSettings& s = settings_.Record();
+    SetWindowPos(Handle(), nullptr, StartEdge(s.WindowLeft, InitialWindowWidth, screenWidth_),
+                 StartEdge(s.WindowTop, InitialWindowHeight, screenHeight_), InitialWindowWidth, InitialWindowHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    ProcessMessages();
+
+    if (!desktop_.Create(Handle(), programFolder_)) return EndStart();
+
+    face_.Load(s.SkinIndex, [this](const IntRect& dirty) {
+        const RECT area{ClockImageLeft + dirty.left, ClockImageTop + dirty.top, ClockImageLeft + dirty.right,
+                        ClockImageTop + dirty.bottom};
+        InvalidateRect(Handle(), &area, FALSE);
+    });
+    ProcessMessages();
+
+    desktop_.FadeIn();
+    ProcessMessages();
+
+    // The icon comes once the clock stands: a start that ends quietly
+    // leaves nothing behind, not even for a moment in the tray.
+    tray_.Add(Handle(), TrayCallbackMessage);
+    tick_.Start();
+    tickTimer_.SetEnabled(true);
+}
+
+void ClockWindow::EndStart() { TerminateApplication(); }
+
+LRESULT ClockWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_TIMER:
+        if (wParam == tickTimer_.Id()) OnTick();
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        OnMousePress(message, lParam);
+        return 0;
+    case WM_MOUSEMOVE:
+        desktop_.MouseMoved();
+        return 0;
+    case WM_LBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_RBUTTONUP:
+        desktop_.MouseReleased();
+        return 0;
+    case WM_CANCELMODE:
+        desktop_.CaptureLost();
+        break;
+    case WM_MOUSEWHEEL:
+        wheel_.Add(*this, GET_WHEEL_DELTA_WPARAM(wParam));
+        return 0;
+    case TrayCallbackMessage:
+        switch (static_cast<UINT>(lParam)) {
+        case WM_LBUTTONDOWN: OnTrayPress(MouseButton::Left); break;
+        case WM_MBUTTONDOWN: OnTrayPress(MouseButton::Middle); break;
+        case WM_RBUTTONDOWN: OnTrayPress(MouseButton::Right); break;
+        default: break;
+        }
+        return 0;
+    case WM_MEASUREITEM:
+        if (menu_.MeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))) return TRUE;
+        break;
+    case WM_DRAWITEM:
+        if (menu_.DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
+        break;
+    case WM_CLOSE:  // every close request is the menu's "Exit"
+        Exit();
+        return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_ENDSESSION:
+        // Log-off, shut-down or the alarm's own power-off may end the
+        // program without a close request.
+        if (wParam) SavePlaceAndSettings();
+        return 0;
+    default:
+        if (message == TrayIcon::TaskbarCreatedMessage()) {
+            tray_.AddAgain();
+            return 0;
+        }
+        break;
+    }
+    return Window::HandleMessage(message, wParam, lParam);
+}
+
+void ClockWindow::Paint(HDC dc, const RECT& client) {
+    HBRUSH seeThrough = CreateSolidBrush(ToColorRef(KeyColour));
+    FillRect(dc, &client, seeThrough);
+    DeleteObject(seeThrough);
+    if (const Bitmap32* image = face_.Image()) PaintBitmap(dc, *image, ClockImageLeft, ClockImageTop);
+}
+
+void ClockWindow::OnTick() {
+    try {
+        tick_.Run(ReadLocalClock(), settings_.Record(), *this);
+    } catch (const std::exception&) {
+        // A failed duty must not stop the clock; the busy mark is already clear.
+    }
+}
+
+void ClockWindow::OnMousePress(UINT message, LPARAM lParam) {
+    desktop_.PressOnClockWindow(buttonOf(message), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+}
+
+void ClockWindow::OnTrayPress(MouseButton button) {
+    if (!RestoreFromTray(busy_, pump_, *this)) return;
+    if (button == MouseButton::Right) {
+        POINT pointer{};
+        GetCursorPos(&pointer);
+        OpenMenuAt({pointer.x, pointer.y});
+    }
+}
+
+void ClockWindow::OpenMenuAt(ScreenPoint place) { RunMenuCommand(menu_.TrackAt(Handle(), {place.x, place.y})); }
+
+void ClockWindow::RunMenuCommand(MenuId id) {
+    if (const auto skin = SkinOfMenuItem(id)) return SelectSkin(*this, *skin);
+    switch (id) {
+    case MenuId::ShowSettingsPage: return ShowSettingsPage();
+    case MenuId::OpenMakerSite: return OpenMakerSite();
+    case MenuId::MoveToTopRight: return desktop_.MoveToCorner(Corner::TopRight, screenWidth_, screenHeight_);
+    case MenuId::MoveToBottomRight: return desktop_.MoveToCorner(Corner::BottomRight, screenWidth_, screenHeight_);
+    case MenuId::MoveToTopLeft: return desktop_.MoveToCorner(Corner::TopLeft, screenWidth_, screenHeight_);
+    case MenuId::MoveToBottomLeft: return desktop_.MoveToCorner(Corner::BottomLeft, screenWidth_, screenHeight_);
+    case MenuId::ToggleStayOnTop: return ToggleStayOnTop();
+    case MenuId::OpenHelpPage: return OpenHelpPage();
+    case MenuId::Exit: return Exit();
+    default: return;  // the menu closed without a choice
+    }
+}
+
+void ClockWindow::ShowSettingsPage() { settingsPage_.ShowPage(); }
+
+void ClockWindow::OpenMakerSite() { OpenMaximized(Handle(), Widen(AssembleMakerSite(ScrambledMakerSite()))); }
+
+void ClockWindow::OpenHelpPage() { OpenMaximized(Handle(), programFolder_ + L"orm.htm"); }
+
+void ClockWindow::ToggleStayOnTop() {
+    ClockSettings& s = settings_.Record();
+    s.StayOnTop ^= 1;
+    ApplyStayOnTop(s.StayOnTop != 0);
+    SaveSettings();
+}
+
+void ClockWindow::Exit() {
+    SavePlaceAndSettings();
+    tickTimer_.SetEnabled(false);
+    ::PumpWait(120, pump_);
+    desktop_.FadeOut();
+    // While the loop still runs: this class never sees its window's WM_DESTROY.
+    tray_.Remove();
+    TerminateApplication();
+}
+
+void ClockWindow::SavePlaceAndSettings() {
+    RECT bounds;
+    GetWindowRect(Handle(), &bounds);
+    settings_.Record().WindowLeft = bounds.left;
+    settings_.Record().WindowTop = bounds.top;
+    SaveSettings();
+}
+
+void ClockWindow::RedrawInfoPanel() {
+    face_.RedrawInfoPanel(settings_.Record(), tick_.Panel(), tick_.FirstTickPending(), ReadLocalClock().Hour);
+}
+
+void ClockWindow::UpdateSkinMarks() { menu_.CheckSkin(settings_.Record().SkinIndex); }
+
+void ClockWindow::PlayClick() { alarms_.PlayClick(); }
+
+void ClockWindow::SaveSettings() { settings_.SaveSettings(); }
+
+void ClockWindow::ApplyStartWithWindows() { settings_.ApplyStartWithWindows(); }
+
+void ClockWindow::UpdateTrayTooltip(uint16_t hour, uint16_t minute) {
+    tray_.SetTooltip(Widen(TrayTooltipText(settings_.Record().Recurrent, hour, minute)));
+}
+
+void ClockWindow::CheckAlarms(const ClockReading& reading) { alarms_.CheckAlarms(reading); }
+
+void ClockWindow::CheckChimes(uint16_t hour, uint16_t minute, uint16_t second) {
+    alarms_.CheckChimes(hour, minute, second);
+}
+
+void ClockWindow::TurnHands(const HandAngles& angles, bool showSecondHand) { face_.TurnHands(angles, showSecondHand); }
+
+void ClockWindow::ShowHands(bool showSecondHand) { face_.ShowHands(showSecondHand); }
+
+void ClockWindow::HideTaskbarButton() { RemoveTaskbarButton(Handle()); }
+
+void ClockWindow::SetTimerInterval(unsigned milliseconds) { tickTimer_.SetInterval(milliseconds); }
+
+void ClockWindow::ApplySkin() { face_.ApplySkin(settings_.Record().SkinIndex); }
+
+void ClockWindow::PumpWait(int milliseconds) { ::PumpWait(static_cast<unsigned>(milliseconds), pump_); }
+
+void ClockWindow::ApplyStayOnTop(bool on) {
+    menu_.CheckStayOnTop(on);
+    desktop_.SetStayOnTop(on);
+}
+
+void ClockWindow::SaveAlarmPaths() { settings_.SaveAlarmPaths(); }
+
+void ClockWindow::ShowSecondHand(bool visible) { face_.SetSecondHandVisible(visible); }
+
+bool ClockWindow::PageOrAlarmVisible() { return settingsPage_.Visible() || alarmMessage_.Visible(); }
+
+void ClockWindow::RestoreMainWindow() {
+    if (IsIconic(Handle())) ShowWindow(Handle(), SW_RESTORE);
+    if (!Visible()) Show();
+    SetForegroundWindow(Handle());
+}

@@ -1,0 +1,136 @@
+// The clock window: the colour-keyed top-level window that shows the clock
+// image. It creates the program's parts and connects them, and it is the
+// one place where the tick, the menu, the mouse and Windows' own messages
+// arrive (HandleMessage) and are handed to the part that owns each job:
+//   SettingsKeeper   the settings record, its files, start with Windows
+//   ClockFace        the scene: hands, skin, info panel
+//   DesktopWindows   the frame window, fades, drag, corners, stay on top
+//   TrayIcon, PopupMenu   the notification-area icon and the menu
+//   AlarmActions     sounds, chimes, the alarms and what they do
+//   Tick             the per-second duties, run by the tick timer
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "alarms/alarm_actions_win.h"
+#include "alarms/alarm_message_win.h"
+#include "app/tick.h"
+#include "face/clock_face.h"
+#include "face/gdi_text_rasterizer_win.h"
+#include "face/skin_selection.h"
+#include "platform/busy_mark.h"
+#include "platform/message_pump_win.h"
+#include "platform/timer_win.h"
+#include "platform/window_win.h"
+#include "settings/load_settings.h"
+#include "settings/settings_keeper_win.h"
+#include "settings/settings_page_host.h"
+#include "settings/settings_page_win.h"
+#include "window/desktop_windows_win.h"
+#include "window/popup_menu_win.h"
+#include "window/tray.h"
+#include "window/tray_icon_win.h"
+
+class ClockWindow : public Window,
+                    public SettingsPageHost,
+                    private TickDuties,
+                    private SkinSelectionHost,
+                    private SettingsLoadEffects,
+                    private DesktopWindowsOwner,
+                    private TrayPressHost {
+public:
+    ClockWindow(SettingsPageWindow& settingsPage, AlarmMessageWindow& alarmMessage);
+    ~ClockWindow() override;
+
+    // The hidden window, not yet placed or sized; measures the screen.
+    void Create();
+    // Start-up: the screen checks, the settings, the place, the frame, the
+    // clock image, the fade-in, the tray icon, and last the tick timer. A
+    // start that fails shows why and ends the program.
+    void Start();
+
+protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void Paint(HDC dc, const RECT& client) override;
+
+private:
+    // Commands of the menu, and the close request, which is "Exit".
+    void RunMenuCommand(MenuId id);
+    void ShowSettingsPage();
+    void OpenMakerSite();
+    void OpenHelpPage();
+    void ToggleStayOnTop();
+    void Exit();
+
+    void OnTick();
+    void OnTrayPress(MouseButton button);
+    void OnMousePress(UINT message, LPARAM lParam);
+    void EndStart();
+    // The window's place goes into the settings, then both files are saved.
+    void SavePlaceAndSettings();
+
+    // Several of the interfaces below ask for the same thing; one method
+    // serves them all.
+    // TickDuties, SkinSelectionHost and SettingsPageHost
+    void RedrawInfoPanel() override;
+    // TickDuties, SkinSelectionHost and SettingsLoadEffects
+    void UpdateSkinMarks() override;
+    // TickDuties and SkinSelectionHost
+    void PlayClick() override;
+    // SkinSelectionHost and SettingsPageHost
+    void SaveSettings() override;
+    // SettingsPageHost and SettingsLoadEffects
+    void ApplyStartWithWindows() override;
+
+    // TickDuties
+    void UpdateTrayTooltip(uint16_t hour, uint16_t minute) override;
+    void CheckAlarms(const ClockReading& reading) override;
+    void CheckChimes(uint16_t hour, uint16_t minute, uint16_t second) override;
+    void TurnHands(const HandAngles& angles, bool showSecondHand) override;
+    void ShowHands(bool showSecondHand) override;
+    void HideTaskbarButton() override;
+    void SetTimerInterval(unsigned milliseconds) override;
+
+    // SkinSelectionHost
+    uint8_t& SkinIndex() override { return settings_.Record().SkinIndex; }
+    void ApplySkin() override;
+    void PumpWait(int milliseconds) override;
+
+    // SettingsLoadEffects
+    void ApplyStayOnTop(bool on) override;
+
+    // SettingsPageHost
+    ClockSettings& Settings() override { return settings_.Record(); }
+    void SaveAlarmPaths() override;
+    void ShowSecondHand(bool visible) override;
+    int PixelsPerInch() const override { return face_.PixelsPerInch(); }
+
+    // DesktopWindowsOwner
+    void PaintClockWindow(HDC dc, const RECT& client) override { Paint(dc, client); }
+    bool PageOrAlarmVisible() override;
+    void OpenMenuAt(ScreenPoint place) override;
+
+    // TrayPressHost
+    void RestoreMainWindow() override;
+
+    SettingsPageWindow& settingsPage_;
+    AlarmMessageWindow& alarmMessage_;
+
+    int32_t screenWidth_ = 0;
+    int32_t screenHeight_ = 0;
+    std::wstring programFolder_;  // ends in a backslash
+
+    BusyMark busy_;
+    WindowsMessagePump pump_;
+    SettingsKeeper settings_;
+    GdiTextRasterizer text_;
+    ClockFace face_{text_};
+    WheelNotches wheel_;
+    DesktopWindows desktop_{*this, busy_, pump_, settings_.Record().WindowLeft, settings_.Record().WindowTop};
+    TrayIcon tray_;
+    PopupMenu menu_;
+    AlarmActions alarms_{settings_.Record(), alarmMessage_};
+    Tick tick_{busy_};
+    Timer tickTimer_{1, FirstTickInterval};
+};

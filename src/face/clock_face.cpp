@@ -1,0 +1,46 @@
+#include "face/clock_face.h"
+
+void ClockFace::Load(uint8_t skinIndex, std::function<void(const IntRect&)> onRepaint) {
+    pictures_ = LoadScenePictures();
+    if (!pictures_) return;
+    scene_ = std::make_unique<ClockScene>(*pictures_);
+    scene_->ClockImage().OnRepaint(std::move(onRepaint));
+    scene_->BuildScene(skinIndex);
+}
+
+const Bitmap32* ClockFace::Image() const { return scene_ ? &scene_->ClockImage().Output() : nullptr; }
+
+void ClockFace::TurnHands(const HandAngles& angles, bool showSecondHand) {
+    if (scene_) ::TurnHands(*scene_, angles, showSecondHand);
+}
+
+void ClockFace::ShowHands(bool showSecondHand) {
+    if (!scene_) return;
+    scene_->BeginUpdate();
+    for (SceneLayer layer : {HourShadowLayer, HourHandLayer, MinuteShadowLayer, MinuteHandLayer})
+        scene_->SetVisible(layer, true);
+    if (showSecondHand) {
+        scene_->SetVisible(SecondShadowLayer, true);
+        scene_->SetVisible(SecondHandLayer, true);
+    }
+    scene_->EndUpdate();
+    scene_->Changed();
+}
+
+void ClockFace::SetSecondHandVisible(bool visible) {
+    if (!scene_) return;
+    scene_->BeginUpdate();
+    scene_->SetVisible(SecondShadowLayer, visible);
+    scene_->SetVisible(SecondHandLayer, visible);
+    scene_->EndUpdate();
+    scene_->Changed();
+}
+
+void ClockFace::ApplySkin(uint8_t skinIndex) {
+    if (scene_) scene_->ApplySkin(skinIndex);
+}
+
+void ClockFace::RedrawInfoPanel(const ClockSettings& settings, const PanelDate& date, bool firstTick,
+                                int hourNow) {
+    if (scene_) ::RedrawInfoPanel(*scene_, settings, date, firstTick, hourNow, text_, pixelsPerInch_);
+}

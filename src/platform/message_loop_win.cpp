@@ -1,0 +1,34 @@
+#include "platform/message_loop_win.h"
+
+#include <windows.h>
+
+namespace {
+bool terminated = false;
+}
+
+void TerminateApplication() {
+    terminated = true;
+    PostQuitMessage(0);
+}
+
+bool ApplicationTerminated() { return terminated; }
+
+void ProcessMessages() {
+    MSG message;
+    while (!terminated && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            terminated = true;
+            return;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void RunMessageLoop() {
+    MSG message;
+    while (!terminated && GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}

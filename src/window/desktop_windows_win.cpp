@@ -1,0 +1,177 @@
+#include "window/desktop_windows_win.h"
+
+#include <cstring>
+
+#include "platform/dib_win.h"
+#include "platform/message_loop_win.h"
+#include "platform/wide_text_win.h"
+#include "window/composite.h"
+#include "window/fades.h"
+#include "window/frame_file_size.h"
+#include "window/frame_files_win.h"
+#include "window/mouse_routing.h"
+
+namespace {
+
+constexpr int FadeMilliseconds = 200;
+
+RECT windowRect(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return r;
+}
+
+ScreenPoint placeOf(HWND window) {
+    const RECT r = windowRect(window);
+    return {r.left, r.top};
+}
+
+void moveWindow(HWND window, ScreenPoint place) {
+    SetWindowPos(window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void raiseWindow(HWND window) {
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void setTopmost(HWND window, bool on) {
+    SetWindowPos(window, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+bool DesktopWindows::Create(HWND clockWindow, const std::wstring& programFolder) {
+    clock_ = clockWindow;
+    const std::wstring path = programFolder + L"orm.pro";
+    if (!FrameFileLengthAccepted(FrameFileLength(path), ExpectedFrameFileSize)) return false;
+    FrameFilesWin files(clock_);
+    auto image = LoadFrameImage(Narrow(path), files);
+    if (!image) return false;
+    frameImage_ = std::move(*image);
+    SetWindowPos(clock_, nullptr, 0, 0, frameImage_.Width(), frameImage_.Height(),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    frame_ = std::make_unique<FrameWindow>(static_cast<FrameMouse&>(*this));
+    const bool topmost = (GetWindowLongPtrW(clock_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    return frame_->Create(windowRect(clock_), topmost);
+}
+
+void DesktopWindows::FadeIn() {
+    ShowFrameBitmap(0);
+    FadeInClock(*this, FadeMilliseconds);
+}
+
+void DesktopWindows::FadeOut() {
+    if (frame_ && IsWindowVisible(clock_)) FadeOutClock(*this, FadeMilliseconds);
+}
+
+void DesktopWindows::MoveToCorner(Corner corner, int32_t screenWidth, int32_t screenHeight) {
+    const RECT r = windowRect(clock_);
+    const ScreenPoint place = CornerPlace(corner, screenWidth, screenHeight, r.right - r.left, r.bottom - r.top);
+    MoveFrame(place);
+    MoveMain(place);
+}
+
+void DesktopWindows::SetStayOnTop(bool on) {
+    if (frame_) setTopmost(frame_->Handle(), on);
+    setTopmost(clock_, on);
+}
+
+void DesktopWindows::PressOnClockWindow(MouseButton button, int x, int y) {
+    const RoutedPress press = RouteClockWindowPress(x, y);
+    drag_.Press(*this, *this, press.source, button, press.x, press.y);
+}
+
+void DesktopWindows::FrameMouseDown(MouseButton button, int x, int y) {
+    const RoutedPress press = RouteFramePress(x, y);
+    drag_.Press(*this, *this, press.source, button, press.x, press.y);
+}
+
+void DesktopWindows::MouseMoved() { drag_.Move(*this, *this); }
+
+void DesktopWindows::MouseReleased() { drag_.Release(*this, *this); }
+
+void DesktopWindows::CaptureLost() { drag_.CaptureLost(*this, *this); }
+
+Bitmap32 DesktopWindows::readClockWindowPixels() {
+    RECT client{};
+    GetClientRect(clock_, &client);
+    Bitmap32 pixels(client.right, client.bottom);
+    if (pixels.Empty()) return pixels;
+    const BITMAPINFO info = TopDownBitmapInfo(client.right, client.bottom);
+    void* bits = nullptr;
+    HDC screen = GetDC(clock_);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP dib = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (dib && bits) {
+        HGDIOBJ old = SelectObject(memory, dib);
+        owner_.PaintClockWindow(memory, client);
+        GdiFlush();
+        // The layout is Bitmap32's; GDI leaves the alpha bytes undefined and
+        // the composite does not look at them.
+        std::memcpy(pixels.Bytes(), bits, static_cast<size_t>(client.right) * client.bottom * 4);
+        SelectObject(memory, old);
+    }
+    if (dib) DeleteObject(dib);
+    DeleteDC(memory);
+    ReleaseDC(clock_, screen);
+    return pixels;
+}
+
+Bitmap32 DesktopWindows::ComposeClockImage() { return ::ComposeClockImage(frameImage_, readClockWindowPixels()); }
+
+void DesktopWindows::ShowInFrame(const Bitmap32& image, uint8_t alpha) {
+    if (frame_) UpdateFrameWindow(frame_->Handle(), image, alpha);
+}
+
+void DesktopWindows::ShowFrameBitmap(uint8_t alpha) { ShowInFrame(frameImage_, alpha); }
+
+void DesktopWindows::SetMainAlpha(bool on, uint8_t value) {
+    SetLayeredWindowAttributes(clock_, ToColorRef(KeyColour), value, LWA_COLORKEY | (on ? LWA_ALPHA : 0));
+}
+
+void DesktopWindows::ShowMain(bool activate) { ShowWindow(clock_, activate ? SW_SHOW : SW_SHOWNA); }
+
+void DesktopWindows::HideMain() { ShowWindow(clock_, SW_HIDE); }
+
+void DesktopWindows::BringMainToFront() { raiseWindow(clock_); }
+
+void DesktopWindows::ShowFrame() {
+    if (frame_) ShowWindow(frame_->Handle(), SW_SHOWNA);
+}
+
+void DesktopWindows::BringFrameToFront() {
+    if (frame_) raiseWindow(frame_->Handle());
+}
+
+ScreenPoint DesktopWindows::MainPlace() { return placeOf(clock_); }
+
+ScreenPoint DesktopWindows::FramePlace() { return frame_ ? placeOf(frame_->Handle()) : MainPlace(); }
+
+void DesktopWindows::MoveMain(ScreenPoint place) { moveWindow(clock_, place); }
+
+void DesktopWindows::MoveFrame(ScreenPoint place) {
+    if (frame_) moveWindow(frame_->Handle(), place);
+}
+
+void DesktopWindows::DispatchPending() { ProcessMessages(); }
+
+void DesktopWindows::Sleep(unsigned milliseconds) { ::Sleep(milliseconds); }
+
+ScreenPoint DesktopWindows::Pointer() {
+    POINT p{};
+    GetCursorPos(&p);
+    return {p.x, p.y};
+}
+
+void DesktopWindows::CaptureMouse() {
+    if (frame_) SetCapture(frame_->Handle());
+}
+
+void DesktopWindows::ReleaseMouse() {
+    if (frame_ && GetCapture() == frame_->Handle()) ReleaseCapture();
+}
+
+bool DesktopWindows::ButtonDown(MouseButton button) {
+    const int key = button == MouseButton::Left ? VK_LBUTTON : button == MouseButton::Middle ? VK_MBUTTON : VK_RBUTTON;
+    return (GetKeyState(key) & 0x8000) != 0;
+}

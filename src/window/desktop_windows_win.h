@@ -1,0 +1,105 @@
+// The clock on the desktop as two windows: the colour-keyed clock window
+// with the clock image, and under it the per-pixel-alpha frame window with
+// the soft frame, which shows the whole clock alone while it fades or is
+// dragged. Owns the frame image and window, the fades, the drag, and the
+// corner and stay-on-top commands.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "gfx/bitmap32.h"
+#include "platform/busy_mark.h"
+#include "platform/pump_wait.h"
+#include "window/clock_windows.h"
+#include "window/drag.h"
+#include "window/frame_window_win.h"
+#include "window/placement_commands.h"
+
+// What the two windows need from the program around them.
+class DesktopWindowsOwner {
+public:
+    virtual ~DesktopWindowsOwner() = default;
+    // Draws the clock window's client area, see-through colour included.
+    virtual void PaintClockWindow(HDC dc, const RECT& client) = 0;
+    // While the settings page or the alarm message is open, a right press on
+    // the clock image also brings the clock to the front.
+    virtual bool PageOrAlarmVisible() = 0;
+    virtual void OpenMenuAt(ScreenPoint place) = 0;
+};
+
+class DesktopWindows : private ClockWindows, private DragInput, private FrameMouse {
+public:
+    // A drag's new place goes to windowLeft and windowTop.
+    DesktopWindows(DesktopWindowsOwner& owner, BusyMark& busy, MessagePump& pump, int32_t& windowLeft,
+                   int32_t& windowTop)
+        : owner_(owner), pump_(pump), drag_(busy, pump, windowLeft, windowTop) {}
+
+    // Checks and loads the frame image beside the program, sizes the clock
+    // window to it and creates the hidden frame window. False ends the start
+    // quietly: any message has been shown already.
+    bool Create(HWND clockWindow, const std::wstring& programFolder);
+
+    // The plain frame first, then the whole clock fading in over 200 ms.
+    void FadeIn();
+    // The whole clock fading out over 200 ms, when it is on the screen.
+    void FadeOut();
+
+    // Both windows flush with two edges of a screen of this size.
+    void MoveToCorner(Corner corner, int32_t screenWidth, int32_t screenHeight);
+    // Both windows in or out of the topmost band.
+    void SetStayOnTop(bool on);
+
+    // The clock window's mouse, in its client coordinates.
+    void PressOnClockWindow(MouseButton button, int x, int y);
+    void MouseMoved();
+    void MouseReleased();
+    void CaptureLost();
+
+private:
+    // ClockWindows
+    Bitmap32 ComposeClockImage() override;
+    void ShowInFrame(const Bitmap32& image, uint8_t alpha) override;
+    void ShowFrameBitmap(uint8_t alpha) override;
+    void SetMainAlpha(bool on, uint8_t value) override;
+    void ShowMain(bool activate) override;
+    void HideMain() override;
+    void BringMainToFront() override;
+    void ShowFrame() override;
+    void BringFrameToFront() override;
+    ScreenPoint MainPlace() override;
+    ScreenPoint FramePlace() override;
+    void MoveMain(ScreenPoint place) override;
+    void MoveFrame(ScreenPoint place) override;
+    void DispatchPending() override;
+    void Sleep(unsigned milliseconds) override;
+
+    // DragInput
+    ScreenPoint Pointer() override;
+    void CaptureMouse() override;
+    void ReleaseMouse() override;
+    bool ButtonDown(MouseButton button) override;
+    bool PageOrAlarmVisible() override { return owner_.PageOrAlarmVisible(); }
+    void OpenMenuAt(ScreenPoint place) override { owner_.OpenMenuAt(place); }
+
+    // FrameMouse: the frame window's presses go to the same drag.
+    void FrameMouseDown(MouseButton button, int x, int y) override;
+    void FrameMouseMove() override { MouseMoved(); }
+    void FrameMouseUp() override { MouseReleased(); }
+    void FrameCaptureLost() override { CaptureLost(); }
+
+    // What the clock window paints, see-through colour included, drawn
+    // straight into a bitmap: it does not depend on the window being
+    // visible or opaque.
+    Bitmap32 readClockWindowPixels();
+
+    DesktopWindowsOwner& owner_;
+    MessagePump& pump_;
+    HWND clock_ = nullptr;
+    Bitmap32 frameImage_;  // premultiplied
+    std::unique_ptr<FrameWindow> frame_;
+    Drag drag_;
+};
