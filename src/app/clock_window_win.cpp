@@ -49,6 +49,7 @@ void ClockWindow::Create() {
                     .exStyle = WS_EX_LAYERED,
                     .bounds = {0, 0, InitialWindowWidth, InitialWindowHeight}});
     tickTimer_.Attach(Handle());
+    desktop_.Attach(Handle());
     alarms_.SetOwner(Handle());
     screenWidth_ = GetSystemMetrics(SM_CXSCREEN);
     screenHeight_ = GetSystemMetrics(SM_CYSCREEN);
@@ -86,7 +87,7 @@ void ClockWindow::Start() {
                  SWP_NOZORDER | SWP_NOACTIVATE);
     ProcessMessages();
 
-    if (!desktop_.Create(Handle(), programFolder_)) return EndStart();
+    if (!desktop_.CreateFrame(programFolder_)) return EndStart();
 
     face_.Load(s.SkinIndex, [this](const IntRect& dirty) {
         const RECT area{ClockImageLeft + dirty.left, ClockImageTop + dirty.top, ClockImageLeft + dirty.right,

@@ -40,8 +40,7 @@ void setTopmost(HWND window, bool on) {
 
 }  // namespace
 
-bool DesktopWindows::Create(HWND clockWindow, const std::wstring& programFolder) {
-    clock_ = clockWindow;
+bool DesktopWindows::CreateFrame(const std::wstring& programFolder) {
     const std::wstring path = programFolder + L"orm.pro";
     if (!FrameFileLengthAccepted(FrameFileLength(path), ExpectedFrameFileSize)) return false;
     FrameFilesWin files(clock_);

@@ -38,10 +38,13 @@ public:
                    int32_t& windowTop)
         : owner_(owner), pump_(pump), drag_(busy, pump, windowLeft, windowTop) {}
 
+    // The clock window, as soon as it exists.
+    void Attach(HWND clockWindow) { clock_ = clockWindow; }
+
     // Checks and loads the frame image beside the program, sizes the clock
     // window to it and creates the hidden frame window. False ends the start
     // quietly: any message has been shown already.
-    bool Create(HWND clockWindow, const std::wstring& programFolder);
+    bool CreateFrame(const std::wstring& programFolder);
 
     // The plain frame first, then the whole clock fading in over 200 ms.
     void FadeIn();
