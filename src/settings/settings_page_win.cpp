@@ -1,13 +1,12 @@
 #include "settings/settings_page_win.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
 #include <windowsx.h>
 
 #include <cmath>
-#include <vector>
 
 #include "platform/dib_win.h"
+#include "platform/file_dialog_win.h"
 #include "platform/wide_text_win.h"
 #include "platform/window_class_names.h"
 
@@ -174,28 +173,10 @@ void SettingsPageWindow::FocusEdit(PageEdit control) {
 
 std::optional<std::string> SettingsPageWindow::ChooseFile(PageDialog dialog) {
     const FileDialogText text = DialogText(dialog);
-    std::wstring filter = Widen(text.filter);
-    for (wchar_t& c : filter)
-        if (c == L'|') c = L'\0';
-    filter.push_back(L'\0');  // the list ends with two
-    const std::wstring title = Widen(text.title);
-
     std::wstring& last = lastChoices_[static_cast<int>(dialog)];
-    std::vector<wchar_t> name(32768, L'\0');
-    last.copy(name.data(), std::min(last.size(), name.size() - 1));
-
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = Handle();
-    ofn.lpstrFilter = filter.c_str();
-    ofn.nFilterIndex = 1;
-    ofn.lpstrFile = name.data();
-    ofn.nMaxFile = static_cast<DWORD>(name.size());
-    ofn.lpstrTitle = title.c_str();
-    // No "must exist" flags: the name of a file that does not exist is taken as typed.
-    ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
-    if (!GetOpenFileNameW(&ofn)) return std::nullopt;
-    last = name.data();
+    const std::optional<std::wstring> chosen = ChooseFileToOpen(Handle(), Widen(text.title), Widen(text.filter), last);
+    if (!chosen) return std::nullopt;
+    last = *chosen;
     return Narrow(last);
 }
 
