@@ -8,7 +8,8 @@ namespace {
 
 // In the order of SwitchLook.
 constexpr std::array<std::string_view, SwitchLookCount> switchLookAssets{
-    "page/eoff.png", "page/eon.png", "page/S.png", "page/m.png", "page/t.png", "page/w.png", "page/f.png",
+    "page/switch_off.png", "page/switch_on.png", "page/switch_s.png", "page/switch_m.png",
+    "page/switch_t.png",   "page/switch_w.png",  "page/switch_f.png",
 };
 
 struct SwitchCorner {
