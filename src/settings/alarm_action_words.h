@@ -1,6 +1,6 @@
 // The command words an alarm's action may hold instead of a program: the
-// settings page writes them, the alarm recognises them. Anything else is a
-// file for the shell to open.
+// settings page writes them (and shows them as its buttons' hints), the alarm
+// recognises them. Anything else is a file for the shell to open.
 #pragma once
 
 #include <string_view>

@@ -1,3 +1,5 @@
+// The flat buttons' hot, down and click rules, over the button places of
+// the page's control table.
 #include "settings/flat_buttons.h"
 
 std::optional<PageButton> ButtonUnder(int x, int y) {

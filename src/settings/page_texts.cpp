@@ -1,3 +1,5 @@
+// The number rule and the time and date readers the page's save relies on;
+// out-of-range parts fall back as the header says.
 #include "settings/page_texts.h"
 
 #include <limits>

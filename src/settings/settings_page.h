@@ -14,14 +14,14 @@
 class SettingsPageView {
 public:
     virtual ~SettingsPageView() = default;
-    virtual void ShowSwitch(PageSwitch control, PagePicture picture) = 0;
+    virtual void ShowSwitch(PageSwitch control, SwitchLook look) = 0;
     // Texts are UTF-8.
     virtual void SetEditText(PageEdit control, std::string_view text) = 0;
     virtual std::string EditText(PageEdit control) const = 0;
     // Gives the keyboard focus to a box; the page may not be on the screen yet.
     virtual void FocusEdit(PageEdit control) = 0;
     // The open-file dialog: the chosen full path, or nothing when cancelled.
-    virtual std::optional<std::string> ChooseFile(PageDialog dialog) = 0;
+    virtual std::optional<std::string> ChooseFile(FileChooser chooser) = 0;
     virtual void HidePage() = 0;
 };
 
@@ -29,26 +29,27 @@ class SettingsPage {
 public:
     SettingsPage(SettingsPageHost& host, SettingsPageView& view) : host_(host), view_(view) {}
 
-    // Fills every control from the settings and gives Edit2 the focus.
-    void FormShow();
+    // Fills every control from the settings and parks the keyboard off the page.
+    void Fill();
 
     // Any mouse button pressed on a switch: toggles its field at once.
-    void SwitchMouseDown(PageSwitch control);
+    void ToggleSwitch(PageSwitch control);
 
-    // A click on a picture button.
-    void ButtonClick(PageButton control);
+    // A click on a picture button: one of the commands below, or an action word.
+    void ClickButton(PageButton control);
 
-    // The choosers, the action words and the save.
-    void LbSpeedButton1Click();
-    void LbSpeedButton2Click();
-    void LbSpeedButton3Click();
-    void LbSpeedButton4Click();
-    void LbSpeedButton5Click();
+    // A confirmed choice goes into its field at once, not only at the save.
+    void ChooseRecurrentProgram();
+    void ChooseRecurrentSound();
+    void ChooseOneTimeSound();
+    void ChooseOneTimeProgram();
+    // Takes the typed texts into the settings, writes both files and hides the page.
+    void Save();
 
 private:
     uint8_t& fieldOf(PageSwitch control);
-    PagePicture lookOf(PageSwitch control);
-    void chooseInto(PageDialog dialog, std::string& field, PageEdit box);
+    SwitchLook lookOf(PageSwitch control);
+    void chooseInto(FileChooser chooser, std::string& field, PageEdit box);
 
     SettingsPageHost& host_;
     SettingsPageView& view_;

@@ -7,16 +7,17 @@
 class SettingsPageHost {
 public:
     virtual ~SettingsPageHost() = default;
+    // The record the page edits in place.
     virtual ClockSettings& Settings() = 0;
-    // Writes the path file.
+    // Writes the path file (the alarms' sound files and actions).
     virtual void SaveAlarmPaths() = 0;
     // Writes the settings file.
     virtual void SaveSettings() = 0;
-    // The start-with-Windows entry follows StartWithWindows.
+    // Adds or removes the start-with-Windows entry as StartWithWindows says.
     virtual void ApplyStartWithWindows() = 0;
-    // Redraws the info panel.
+    // Redraws the info panel from the record as it is now.
     virtual void RedrawInfoPanel() = 0;
-    // Shows or hides the second hand and its shadow (scene layers 6 and 7) at once.
+    // Shows or hides the second hand and its shadow together, in one repaint.
     virtual void ShowSecondHand(bool visible) = 0;
     // The screen's pixels per inch, measured at start-up.
     virtual int PixelsPerInch() const = 0;

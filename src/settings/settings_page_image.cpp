@@ -1,3 +1,5 @@
+// Loading the page's built-in pictures and laying them over the background
+// at the places of the control table.
 #include "settings/settings_page_image.h"
 
 #include <algorithm>
@@ -35,8 +37,8 @@ std::optional<PagePictures> LoadPagePictures() {
     auto background = load("page/background.png", PageWidth, PageHeight);
     if (!background) return std::nullopt;
     pictures.background = std::move(*background);
-    for (int i = 0; i < PagePictureCount; ++i) {
-        auto picture = load(PagePictureAsset(static_cast<PagePicture>(i)), SwitchSize, SwitchSize);
+    for (int i = 0; i < SwitchLookCount; ++i) {
+        auto picture = load(SwitchLookAsset(static_cast<SwitchLook>(i)), SwitchSize, SwitchSize);
         if (!picture) return std::nullopt;
         pictures.switches[i] = std::move(*picture);
     }

@@ -11,7 +11,7 @@
 
 struct PagePictures {
     Bitmap32 background;                                 // 800 by 600, opaque
-    std::array<Bitmap32, PagePictureCount> switches;     // 22 by 22 each, by PagePicture
+    std::array<Bitmap32, SwitchLookCount> switches;      // 22 by 22 each, by SwitchLook
     std::array<Bitmap32, ButtonPictureCount> buttons;    // strips of four, by ButtonPicture
 };
 
@@ -19,7 +19,7 @@ struct PagePictures {
 std::optional<PagePictures> LoadPagePictures();
 
 struct PageLook {
-    std::array<PagePicture, PageSwitchCount> switches{};  // eoff until the page is filled
+    std::array<SwitchLook, PageSwitchCount> switches{};  // Off until the page is filled
     std::array<ButtonState, PageButtonCount> buttons{};
 };
 

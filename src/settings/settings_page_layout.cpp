@@ -1,9 +1,15 @@
+// The page's control table: places, limits, pictures and hints, and the
+// picture files and dialog texts they name.
 #include "settings/settings_page_layout.h"
+
+#include "settings/alarm_action_words.h"
 
 namespace {
 
-constexpr std::array<std::string_view, PagePictureCount> pictureAssets{
-    "page/eoff.png", "page/eon.png", "page/S.png", "page/m.png", "page/t.png", "page/w.png", "page/f.png",
+// In the order of SwitchLook.
+constexpr std::array<std::string_view, SwitchLookCount> switchLookAssets{
+    "page/switch_off.png", "page/switch_on.png", "page/switch_s.png", "page/switch_m.png",
+    "page/switch_t.png",   "page/switch_w.png",  "page/switch_f.png",
 };
 
 struct SwitchCorner {
@@ -21,35 +27,37 @@ constexpr std::array<SwitchCorner, PageSwitchCount> switchCorners{{
 }};
 
 constexpr std::array<EditControl, PageEditCount> edits{{
-    {PageEdit::Edit1, {301, 197, 42, 18}, 5, false, true},
-    {PageEdit::Edit7, {570, 197, 42, 18}, 5, false, true},
-    {PageEdit::Edit9, {570, 247, 42, 18}, 5, false, true},
-    {PageEdit::Edit2, {2500, 88, 17, 9}, 5, false, true},
-    {PageEdit::Edit3, {302, 397, 169, 18}, 0, false, false},
-    {PageEdit::Edit4, {302, 447, 169, 18}, 0, true, false},
-    {PageEdit::Edit5, {571, 397, 169, 18}, 0, false, false},
-    {PageEdit::Edit6, {571, 447, 169, 18}, 0, true, false},
+    {PageEdit::RecurrentTime, {301, 197, 42, 18}, 5, false, true},
+    {PageEdit::OneTimeTime, {570, 197, 42, 18}, 5, false, true},
+    {PageEdit::OneTimeDate, {570, 247, 42, 18}, 5, false, true},
+    {PageEdit::FocusParking, {2500, 88, 17, 9}, 5, false, true},
+    {PageEdit::RecurrentSoundFile, {302, 397, 169, 18}, 0, false, false},
+    {PageEdit::RecurrentAction, {302, 447, 169, 18}, 0, true, false},
+    {PageEdit::OneTimeSoundFile, {571, 397, 169, 18}, 0, false, false},
+    {PageEdit::OneTimeAction, {571, 447, 169, 18}, 0, true, false},
 }};
 
 constexpr std::string_view soundHint = "Select a sound file";
 constexpr std::string_view programHint = "Select an executable file";
+constexpr std::string_view clearHint = "Delete";
 
 constexpr std::array<ButtonControl, PageButtonCount> buttons{{
-    {PageButton::LbSpeedButton1, {480, 436, 39, 39}, ButtonPicture::Play, programHint},
-    {PageButton::LbSpeedButton2, {480, 386, 39, 39}, ButtonPicture::Speaker, soundHint},
-    {PageButton::LbSpeedButton3, {(PageWidth - 130) / 2, 520, 130, 48}, ButtonPicture::Ok, {}},
-    {PageButton::LbSpeedButton4, {748, 386, 40, 39}, ButtonPicture::Speaker, soundHint},
-    {PageButton::LbSpeedButton5, {748, 436, 40, 39}, ButtonPicture::Play, programHint},
-    {PageButton::LbSpeedButton6, {295, 470, 39, 40}, ButtonPicture::Power, "Stand By"},
-    {PageButton::LbSpeedButton7, {335, 470, 39, 40}, ButtonPicture::Ring, "Hibernate"},
-    {PageButton::LbSpeedButton8, {375, 470, 40, 40}, ButtonPicture::RingBar, "Shut Down"},
-    {PageButton::LbSpeedButton9, {440, 470, 39, 40}, ButtonPicture::Cross, "Delete"},
-    {PageButton::LbSpeedButton10, {560, 470, 40, 40}, ButtonPicture::Power, "Stand By"},
-    {PageButton::LbSpeedButton11, {600, 470, 39, 40}, ButtonPicture::Ring, "Hibernate"},
-    {PageButton::LbSpeedButton12, {640, 470, 39, 40}, ButtonPicture::RingBar, "Shut Down"},
-    {PageButton::LbSpeedButton13, {705, 470, 40, 40}, ButtonPicture::Cross, "Delete"},
+    {PageButton::ChooseRecurrentProgram, {480, 436, 39, 39}, ButtonPicture::Play, programHint},
+    {PageButton::ChooseRecurrentSound, {480, 386, 39, 39}, ButtonPicture::Speaker, soundHint},
+    {PageButton::Save, {(PageWidth - 130) / 2, 520, 130, 48}, ButtonPicture::Ok, {}},
+    {PageButton::ChooseOneTimeSound, {748, 386, 40, 39}, ButtonPicture::Speaker, soundHint},
+    {PageButton::ChooseOneTimeProgram, {748, 436, 40, 39}, ButtonPicture::Play, programHint},
+    {PageButton::RecurrentStandBy, {295, 470, 39, 40}, ButtonPicture::Power, StandByWord},
+    {PageButton::RecurrentHibernate, {335, 470, 39, 40}, ButtonPicture::Ring, HibernateWord},
+    {PageButton::RecurrentShutDown, {375, 470, 40, 40}, ButtonPicture::RingBar, ShutDownWord},
+    {PageButton::ClearRecurrentAction, {440, 470, 39, 40}, ButtonPicture::Cross, clearHint},
+    {PageButton::OneTimeStandBy, {560, 470, 40, 40}, ButtonPicture::Power, StandByWord},
+    {PageButton::OneTimeHibernate, {600, 470, 39, 40}, ButtonPicture::Ring, HibernateWord},
+    {PageButton::OneTimeShutDown, {640, 470, 39, 40}, ButtonPicture::RingBar, ShutDownWord},
+    {PageButton::ClearOneTimeAction, {705, 470, 40, 40}, ButtonPicture::Cross, clearHint},
 }};
 
+// In the order of ButtonPicture.
 constexpr std::array<std::string_view, ButtonPictureCount> buttonAssets{
     "page/speaker.png", "page/play.png", "page/power.png", "page/ring.png",
     "page/ring_bar.png", "page/cross.png", "page/ok.png",
@@ -60,7 +68,7 @@ constexpr std::string_view programFilter = "[exe,com]|*.exe;*.com|[exe]|*.exe|[c
 
 }  // namespace
 
-std::string_view PagePictureAsset(PagePicture picture) { return pictureAssets[static_cast<int>(picture)]; }
+std::string_view SwitchLookAsset(SwitchLook look) { return switchLookAssets[static_cast<int>(look)]; }
 
 PageRect SwitchPlace(PageSwitch control) {
     const SwitchCorner corner = switchCorners[static_cast<int>(control)];
@@ -77,13 +85,13 @@ int ButtonPictureWidth(ButtonPicture picture) { return picture == ButtonPicture:
 
 int ButtonPictureHeight(ButtonPicture picture) { return picture == ButtonPicture::Ok ? 31 : 24; }
 
-FileDialogText DialogText(PageDialog dialog) {
-    switch (dialog) {
-    case PageDialog::OpenDialog1:
-    case PageDialog::OpenDialog3:
+FileChooserText ChooserText(FileChooser chooser) {
+    switch (chooser) {
+    case FileChooser::RecurrentSound:
+    case FileChooser::OneTimeSound:
         return {"Select sound file", soundFilter};
-    case PageDialog::OpenDialog2:
-    case PageDialog::OpenDialog4:
+    case FileChooser::RecurrentProgram:
+    case FileChooser::OneTimeProgram:
         return {"Select executable file", programFilter};
     }
     return {};

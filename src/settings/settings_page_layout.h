@@ -1,5 +1,6 @@
 // The settings page's controls: where each sits, what it shows and says.
-// The page's background picture is drawn to these places.
+// One table for the window, the picture and the tests; the background
+// picture (tools/art/make_page_art.py) is drawn to these places.
 #pragma once
 
 #include <array>
@@ -19,43 +20,55 @@ struct PageRect {
     bool operator==(const PageRect&) const = default;
 };
 
-// The seven switch looks; the letters are the disc of eon with a weekday's initial.
-enum class PagePicture : uint8_t { eoff, eon, S, m, t, w, f };
-inline constexpr int PagePictureCount = 7;
+// The seven pictures a switch can show: a ring when off, a plain disc when
+// on, and for a weekday the disc with the day's initial (one picture serves
+// both days that share an initial).
+enum class SwitchLook : uint8_t { Off, On, SundayOrSaturday, Monday, TuesdayOrThursday, Wednesday, Friday };
+inline constexpr int SwitchLookCount = 7;
 inline constexpr int SwitchSize = 22;
 
-std::string_view PagePictureAsset(PagePicture picture);
+std::string_view SwitchLookAsset(SwitchLook look);
 
+// Each switch by the setting it turns on and off.
 enum class PageSwitch : uint8_t {
-    Image4,   // StartWithWindows
-    Image2,   // ShowSecondHand
-    Image3,   // ShowAmPm
-    Image5,   // HourBeeps
-    Image11,  // ShowDate
-    Image13,  // TellHours
-    Image12,  // ShowAlarm
-    Image28,  // SmoothMotion
-    Image6,   // recurrent Enabled
-    Image14,  // recurrent day flags, Sunday ...
-    Image15,
-    Image16,
-    Image17,
-    Image18,
-    Image19,
-    Image20,  // ... to Saturday
-    Image7,   // recurrent MessageOn
-    Image8,   // recurrent SoundOn
-    Image21,  // one-time Enabled
-    Image26,  // one-time MessageOn
-    Image27,  // one-time SoundOn
+    StartWithWindows,
+    ShowSecondHand,
+    ShowAmPm,
+    HourBeeps,
+    ShowDate,
+    TellHours,
+    ShowAlarm,
+    SmoothMotion,
+    RecurrentEnabled,
+    RecurrentSunday,  // the seven days in a row, Sunday first
+    RecurrentMonday,
+    RecurrentTuesday,
+    RecurrentWednesday,
+    RecurrentThursday,
+    RecurrentFriday,
+    RecurrentSaturday,
+    RecurrentMessage,
+    RecurrentSound,
+    OneTimeEnabled,
+    OneTimeMessage,
+    OneTimeSound,
 };
 inline constexpr int PageSwitchCount = 21;
 
 PageRect SwitchPlace(PageSwitch control);
 
-// The edit boxes, the tab order first (Edit1, Edit7, Edit9, Edit2), then
+// The edit boxes by what they hold: the keyboard's tab round first, then
 // the four path boxes, which are not in it.
-enum class PageEdit : uint8_t { Edit1, Edit7, Edit9, Edit2, Edit3, Edit4, Edit5, Edit6 };
+enum class PageEdit : uint8_t {
+    RecurrentTime,
+    OneTimeTime,
+    OneTimeDate,
+    FocusParking,  // off the page: where the keyboard rests when the page opens
+    RecurrentSoundFile,
+    RecurrentAction,
+    OneTimeSoundFile,
+    OneTimeAction,
+};
 inline constexpr int PageEditCount = 8;
 
 struct EditControl {
@@ -67,21 +80,21 @@ struct EditControl {
 };
 const EditControl& EditAt(PageEdit control);
 
-// The flat picture buttons and the four pictures of their strips.
+// The flat picture buttons by what a click does, and the pictures of their strips.
 enum class PageButton : uint8_t {
-    LbSpeedButton1,
-    LbSpeedButton2,
-    LbSpeedButton3,
-    LbSpeedButton4,
-    LbSpeedButton5,
-    LbSpeedButton6,
-    LbSpeedButton7,
-    LbSpeedButton8,
-    LbSpeedButton9,
-    LbSpeedButton10,
-    LbSpeedButton11,
-    LbSpeedButton12,
-    LbSpeedButton13,
+    ChooseRecurrentProgram,
+    ChooseRecurrentSound,
+    Save,
+    ChooseOneTimeSound,
+    ChooseOneTimeProgram,
+    RecurrentStandBy,
+    RecurrentHibernate,
+    RecurrentShutDown,
+    ClearRecurrentAction,
+    OneTimeStandBy,
+    OneTimeHibernate,
+    OneTimeShutDown,
+    ClearOneTimeAction,
 };
 inline constexpr int PageButtonCount = 13;
 
@@ -105,11 +118,13 @@ std::string_view ButtonPictureAsset(ButtonPicture picture);
 int ButtonPictureWidth(ButtonPicture picture);
 int ButtonPictureHeight(ButtonPicture picture);
 
-// The four open-file dialogs. Filters in the "name|pattern|name|pattern" form.
-enum class PageDialog : uint8_t { OpenDialog1, OpenDialog2, OpenDialog3, OpenDialog4 };
+// The four open-file dialogs, by the box each fills. Filters in the
+// "name|pattern|name|pattern" form.
+enum class FileChooser : uint8_t { RecurrentSound, RecurrentProgram, OneTimeSound, OneTimeProgram };
+inline constexpr int FileChooserCount = 4;
 
-struct FileDialogText {
+struct FileChooserText {
     std::string_view title;
     std::string_view filter;
 };
-FileDialogText DialogText(PageDialog dialog);
+FileChooserText ChooserText(FileChooser chooser);

@@ -1,13 +1,14 @@
+// The settings page's Win32 side: creating the edit boxes and hints, the
+// mouse and keyboard on the page, and painting the composed picture.
 #include "settings/settings_page_win.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
 #include <windowsx.h>
 
 #include <cmath>
-#include <vector>
 
 #include "platform/dib_win.h"
+#include "platform/file_dialog_win.h"
 #include "platform/wide_text_win.h"
 #include "platform/window_class_names.h"
 
@@ -18,8 +19,9 @@ constexpr COLORREF EditInk = RGB(36, 88, 128);
 constexpr UINT RestoreFocusMessage = WM_APP + 1;
 constexpr int FirstEditId = 100;
 
-// Edit1, Edit7, Edit9, Edit2: the keyboard's round.
-constexpr PageEdit tabOrder[] = {PageEdit::Edit1, PageEdit::Edit7, PageEdit::Edit9, PageEdit::Edit2};
+// The keyboard's round: the three time and date boxes and the parking box.
+constexpr PageEdit tabOrder[] = {PageEdit::RecurrentTime, PageEdit::OneTimeTime, PageEdit::OneTimeDate,
+                                 PageEdit::FocusParking};
 
 RECT rectOf(const PageRect& r) { return {r.left, r.top, r.left + r.width, r.top + r.height}; }
 
@@ -47,10 +49,10 @@ void SettingsPageWindow::Create() {
                 .style = WS_POPUP | WS_CLIPCHILDREN,
                 .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW,
                 .bounds = {0, 0, PageWidth, PageHeight}});
-    FormCreate();
+    OnCreate();
 }
 
-void SettingsPageWindow::FormCreate() {
+void SettingsPageWindow::OnCreate() {
     pictures_ = LoadPagePictures();
     editBrush_ = CreateSolidBrush(EditGround);
     createEdits();
@@ -63,7 +65,7 @@ void SettingsPageWindow::createEdits() {
         DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
         if (edit.tabStop) style |= WS_TABSTOP;
         if (edit.readOnly) style |= ES_READONLY;
-        HWND box = CreateWindowExW(0, L"EDIT", edit.id == PageEdit::Edit2 ? L"0" : L"", style, edit.place.left,
+        HWND box = CreateWindowExW(0, L"EDIT", edit.id == PageEdit::FocusParking ? L"0" : L"", style, edit.place.left,
                                    edit.place.top, edit.place.width, edit.place.height, Handle(),
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstEditId + i)),
                                    GetModuleHandleW(nullptr), nullptr);
@@ -123,7 +125,7 @@ void SettingsPageWindow::ShowPage() {
         return;
     }
     placeOnFirstShow();
-    Show();  // FormShow runs as the window turns visible
+    Show();  // OnShow runs as the window turns visible
     bringToFront();
 }
 
@@ -141,16 +143,16 @@ void SettingsPageWindow::placeOnFirstShow() {
     placed_ = true;
 }
 
-void SettingsPageWindow::FormShow() {
+void SettingsPageWindow::OnShow() {
     placeOnFirstShow();
     buttons_ = FlatButtons{};
     look_.buttons = buttons_.States();
-    if (page_) page_->FormShow();
+    if (page_) page_->Fill();
     canvasStale_ = true;
 }
 
-void SettingsPageWindow::ShowSwitch(PageSwitch control, PagePicture picture) {
-    look_.switches[static_cast<int>(control)] = picture;
+void SettingsPageWindow::ShowSwitch(PageSwitch control, SwitchLook look) {
+    look_.switches[static_cast<int>(control)] = look;
     repaint(SwitchPlace(control));
 }
 
@@ -172,30 +174,12 @@ void SettingsPageWindow::FocusEdit(PageEdit control) {
     PostMessageW(Handle(), RestoreFocusMessage, 0, 0);
 }
 
-std::optional<std::string> SettingsPageWindow::ChooseFile(PageDialog dialog) {
-    const FileDialogText text = DialogText(dialog);
-    std::wstring filter = Widen(text.filter);
-    for (wchar_t& c : filter)
-        if (c == L'|') c = L'\0';
-    filter.push_back(L'\0');  // the list ends with two
-    const std::wstring title = Widen(text.title);
-
-    std::wstring& last = lastChoices_[static_cast<int>(dialog)];
-    std::vector<wchar_t> name(32768, L'\0');
-    last.copy(name.data(), std::min(last.size(), name.size() - 1));
-
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = Handle();
-    ofn.lpstrFilter = filter.c_str();
-    ofn.nFilterIndex = 1;
-    ofn.lpstrFile = name.data();
-    ofn.nMaxFile = static_cast<DWORD>(name.size());
-    ofn.lpstrTitle = title.c_str();
-    // No "must exist" flags: the name of a file that does not exist is taken as typed.
-    ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
-    if (!GetOpenFileNameW(&ofn)) return std::nullopt;
-    last = name.data();
+std::optional<std::string> SettingsPageWindow::ChooseFile(FileChooser chooser) {
+    const FileChooserText text = ChooserText(chooser);
+    std::wstring& last = lastChoices_[static_cast<int>(chooser)];
+    const std::optional<std::wstring> chosen = ChooseFileToOpen(Handle(), Widen(text.title), Widen(text.filter), last);
+    if (!chosen) return std::nullopt;
+    last = *chosen;
     return Narrow(last);
 }
 
@@ -219,17 +203,17 @@ void SettingsPageWindow::repaintButtons() {
     }
 }
 
-void SettingsPageWindow::mouseDown(int x, int y, bool left) {
+void SettingsPageWindow::OnMouseDown(int x, int y, bool left) {
     // Any button toggles a switch, a double click twice: the window class
     // asks for no double clicks, so each press arrives as a press.
-    if (const auto control = switchUnder(x, y); control && page_) page_->SwitchMouseDown(*control);
+    if (const auto control = switchUnder(x, y); control && page_) page_->ToggleSwitch(*control);
     if (left && buttons_.LeftDown(x, y)) {
         SetCapture(Handle());
         repaintButtons();
     }
 }
 
-void SettingsPageWindow::mouseMove(int x, int y) {
+void SettingsPageWindow::OnMouseMove(int x, int y) {
     if (!trackingLeave_) {
         TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, Handle(), 0};
         trackingLeave_ = TrackMouseEvent(&track) != FALSE;
@@ -237,12 +221,12 @@ void SettingsPageWindow::mouseMove(int x, int y) {
     if (buttons_.MouseMove(x, y)) repaintButtons();
 }
 
-void SettingsPageWindow::leftUp(int x, int y) {
+void SettingsPageWindow::OnLeftButtonUp(int x, int y) {
     if (!buttons_.Pressing()) return;
     const std::optional<PageButton> clicked = buttons_.LeftUp(x, y);
     if (GetCapture() == Handle()) ReleaseCapture();
     repaintButtons();
-    if (clicked && page_) page_->ButtonClick(*clicked);
+    if (clicked && page_) page_->ClickButton(*clicked);
 }
 
 void SettingsPageWindow::tabFrom(HWND from, bool backwards) {
@@ -259,14 +243,14 @@ void SettingsPageWindow::tabFrom(HWND from, bool backwards) {
 }
 
 LRESULT CALLBACK SettingsPageWindow::editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* form = reinterpret_cast<SettingsPageWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* page = reinterpret_cast<SettingsPageWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     const int index = GetDlgCtrlID(window) - FirstEditId;
-    WNDPROC original = form && index >= 0 && index < PageEditCount ? form->editProcs_[index] : nullptr;
+    WNDPROC original = page && index >= 0 && index < PageEditCount ? page->editProcs_[index] : nullptr;
     if (!original) return DefWindowProcW(window, message, wParam, lParam);
     switch (message) {
     case WM_KEYDOWN:
         if (wParam == VK_TAB) {
-            form->tabFrom(window, GetKeyState(VK_SHIFT) < 0);
+            page->tabFrom(window, GetKeyState(VK_SHIFT) < 0);
             return 0;
         }
         break;
@@ -275,7 +259,7 @@ LRESULT CALLBACK SettingsPageWindow::editProc(HWND window, UINT message, WPARAM 
         if (wParam == L'\t' || wParam == L'\r' || wParam == 27) return 0;
         break;
     case WM_SETFOCUS:
-        form->lastFocus_ = window;
+        page->lastFocus_ = window;
         break;
     default:
         break;
@@ -286,7 +270,7 @@ LRESULT CALLBACK SettingsPageWindow::editProc(HWND window, UINT message, WPARAM 
 LRESULT SettingsPageWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_SHOWWINDOW:
-        if (wParam && lParam == 0) FormShow();
+        if (wParam && lParam == 0) OnShow();
         break;
     case RestoreFocusMessage:
         if (Visible() && lastFocus_) SetFocus(lastFocus_);
@@ -312,18 +296,18 @@ LRESULT SettingsPageWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
     case WM_XBUTTONDOWN:
-        mouseDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), message == WM_LBUTTONDOWN);
+        OnMouseDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), message == WM_LBUTTONDOWN);
         if (message == WM_XBUTTONDOWN) return TRUE;
         return 0;
     case WM_MOUSEMOVE:
-        mouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        OnMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
     case WM_MOUSELEAVE:
         trackingLeave_ = false;
         if (buttons_.MouseLeave()) repaintButtons();
         return 0;
     case WM_LBUTTONUP:
-        leftUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        OnLeftButtonUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
     case WM_CAPTURECHANGED:
         // Capture taken away mid-press: the press ends without a click.

@@ -33,22 +33,23 @@ protected:
 
 private:
     // SettingsPageView
-    void ShowSwitch(PageSwitch control, PagePicture picture) override;
+    void ShowSwitch(PageSwitch control, SwitchLook look) override;
     void SetEditText(PageEdit control, std::string_view text) override;
     std::string EditText(PageEdit control) const override;
     void FocusEdit(PageEdit control) override;
-    std::optional<std::string> ChooseFile(PageDialog dialog) override;
+    std::optional<std::string> ChooseFile(FileChooser chooser) override;
     void HidePage() override;
 
-    void FormCreate();
-    void FormShow();
+    void OnCreate();
+    // The page turning visible: fresh buttons and every control filled.
+    void OnShow();
+    void OnMouseDown(int x, int y, bool left);
+    void OnMouseMove(int x, int y);
+    void OnLeftButtonUp(int x, int y);
     void createEdits();
     void createHints();
     void placeOnFirstShow();
     void bringToFront();
-    void mouseDown(int x, int y, bool left);
-    void mouseMove(int x, int y);
-    void leftUp(int x, int y);
     void repaintButtons();
     void repaint(const PageRect& area);
     HWND edit(PageEdit control) const { return edits_[static_cast<int>(control)]; }
@@ -64,7 +65,7 @@ private:
     bool canvasStale_ = true;
     std::array<HWND, PageEditCount> edits_{};
     std::array<WNDPROC, PageEditCount> editProcs_{};
-    std::array<std::wstring, 4> lastChoices_;  // each dialog opens on its last choice
+    std::array<std::wstring, FileChooserCount> lastChoices_;  // each chooser opens on its last choice
     HWND hints_ = nullptr;
     HFONT editFont_ = nullptr;
     HBRUSH editBrush_ = nullptr;

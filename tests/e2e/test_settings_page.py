@@ -17,15 +17,18 @@ AUTO_RUN, SHOW_RED_HAND, SHOW_AM_PM, HOUR_BEEPS = (59, 145), (59, 195), (59, 245
 SMOOTH_MOTION = (59, 495)
 RECURRENT_ENABLED, MONDAY, FRIDAY = (298, 145), (323, 245), (423, 245)
 ONE_TIME_MESSAGE = (567, 295)
-EDIT1, EDIT3 = (301, 197), (302, 397)
+# Edit boxes: left, top, width, height.
+RECURRENT_TIME_BOX = (301, 197, 42, 18)
+RECURRENT_SOUND_BOX = (302, 397, 169, 18)
 # Buttons: left, top, width, height.
-STAND_BY_4, SHUT_DOWN_4 = (295, 470, 39, 40), (375, 470, 40, 40)
-HIBERNATE_6, DELETE_6 = (600, 470, 39, 40), (705, 470, 40, 40)
-SOUND_5, PROGRAM_6 = (748, 386, 40, 39), (748, 436, 40, 39)
+RECURRENT_STAND_BY, RECURRENT_SHUT_DOWN = (295, 470, 39, 40), (375, 470, 40, 40)
+ONE_TIME_HIBERNATE, CLEAR_ONE_TIME_ACTION = (600, 470, 39, 40), (705, 470, 40, 40)
+CHOOSE_ONE_TIME_SOUND, CHOOSE_ONE_TIME_PROGRAM = (748, 386, 40, 39), (748, 436, 40, 39)
 OK = (335, 520, 130, 48)
 
-# The page's edit boxes in the order the probe lists them.
-EDITS = ("Edit1", "Edit7", "Edit9", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6")
+# The page's edit boxes, by what they hold, in the order the probe lists them.
+EDITS = ("RecurrentTime", "OneTimeTime", "OneTimeDate", "FocusParking",
+         "RecurrentSoundFile", "RecurrentAction", "OneTimeSoundFile", "OneTimeAction")
 
 
 def xdotool(*args):
@@ -51,7 +54,7 @@ def focused_place(page):
 
 
 def switch_is_on(pixel, page, place):
-    """eoff is a ring with a white inside, eon and the letters a dark blue disc."""
+    """Off is a ring with a white inside, on (with or without a letter) a dark blue disc."""
     r, g, b = pixel(page["left"] + place[0] + 11, page["top"] + place[1] + 17)
     if min(r, g, b) > 220:
         return False
@@ -107,11 +110,12 @@ class SettingsPageTest(h.ProgramTest):
         self.assertEqual((page["left"], page["top"]), ((h.SCREEN[0] - 800) // 2, (h.SCREEN[1] - 600) // 2))
         self.assertEqual((page["width"], page["height"], page["topmost"]), (800, 600, 1))
         self.assertEqual(h.wait_for(lambda: focused_place(page), what="a focused box"), (2500, 88))
-        self.assertEqual(edit_texts(page), dict(Edit1="00:00", Edit7="00:00", Edit9="01/01", Edit2="0",
-                                                Edit3="", Edit4="", Edit5="", Edit6=""))
+        self.assertEqual(edit_texts(page), dict(RecurrentTime="00:00", OneTimeTime="00:00", OneTimeDate="01/01",
+                                                FocusParking="0", RecurrentSoundFile="", RecurrentAction="",
+                                                OneTimeSoundFile="", OneTimeAction=""))
 
         # A hint when the mouse rests on a flat button.
-        left, top, width, height = HIBERNATE_6
+        left, top, width, height = ONE_TIME_HIBERNATE
         xdotool("mousemove", page["left"] + left + width // 2, page["top"] + top + height // 2)
         xdotool("mousemove_relative", 1, 1)
         h.wait_for(lambda: h.probe("tooltips") == [["Hibernate"]], what="the button's hint")
@@ -131,24 +135,25 @@ class SettingsPageTest(h.ProgramTest):
                                  AUTO_RUN: False})
         self.assertEqual(h.settings_file(), before, "switches change the settings, they do not save them")
 
-        # The tab round from the hidden box: Edit1, Edit7, Edit9, and back to Edit2.
+        # The tab round from the parking box: the three time and date boxes, and back.
         for text in ("7:5", "12:3a", "12/25"):
             xdotool("key", "Tab")
             xdotool("type", "--delay", 20, text)
         xdotool("key", "Tab")
         self.assertEqual(focused_place(page), (2500, 88))
 
-        click(page, (EDIT3[0], EDIT3[1], 169, 18))
+        click(page, RECURRENT_SOUND_BOX)
         xdotool("type", "--delay", 20, r"C:\My Sounds\wake up.wav")
-        for button in (STAND_BY_4, SHUT_DOWN_4, HIBERNATE_6, DELETE_6):
+        for button in (RECURRENT_STAND_BY, RECURRENT_SHUT_DOWN, ONE_TIME_HIBERNATE, CLEAR_ONE_TIME_ACTION):
             click(page, button)
 
         missing = h.windows_path(h.DATA_DIR) + r"\birds.wav"  # no such file
-        self.choose_file(page, SOUND_5, "Select sound file", "[wav,mp3]", missing)
-        self.choose_file(page, SOUND_5, "Select sound file", "[wav,mp3]")  # cancelled
-        self.choose_file(page, PROGRAM_6, "Select executable file", "[exe,com]")
-        expected_texts = dict(Edit1="7:5", Edit7="12:3a", Edit9="12/25", Edit2="0",
-                              Edit3=r"C:\My Sounds\wake up.wav", Edit4="Shut Down", Edit5=missing, Edit6="")
+        self.choose_file(page, CHOOSE_ONE_TIME_SOUND, "Select sound file", "[wav,mp3]", missing)
+        self.choose_file(page, CHOOSE_ONE_TIME_SOUND, "Select sound file", "[wav,mp3]")  # cancelled
+        self.choose_file(page, CHOOSE_ONE_TIME_PROGRAM, "Select executable file", "[exe,com]")
+        expected_texts = dict(RecurrentTime="7:5", OneTimeTime="12:3a", OneTimeDate="12/25", FocusParking="0",
+                              RecurrentSoundFile=r"C:\My Sounds\wake up.wav", RecurrentAction="Shut Down",
+                              OneTimeSoundFile=missing, OneTimeAction="")
         self.assertEqual(edit_texts(page), expected_texts)
 
         click(page, OK)
@@ -163,7 +168,7 @@ class SettingsPageTest(h.ProgramTest):
         self.assertIsNone(h.reg_query("HKCU"), "Auto Run stayed off")
 
         page = self.open_page(clock)
-        expected_texts.update(Edit1="07:05", Edit7="12:00")
+        expected_texts.update(RecurrentTime="07:05", OneTimeTime="12:00")
         self.assertEqual(edit_texts(page), expected_texts)
         crop(h.screenshot(h.STATE / "page-again.png"), page, h.STATE / "settings-page.png")
 
@@ -200,11 +205,11 @@ class SettingsPageTest(h.ProgramTest):
         h.wait_for(lambda: am_area() == plain, what="the panel without AM")
 
         # Typed but not saved: the menu's command only brings the open page to the front.
-        click(page, (EDIT1[0], EDIT1[1], 42, 18))
+        click(page, RECURRENT_TIME_BOX)
         xdotool("key", "End", "shift+Home")
         xdotool("type", "--delay", 20, "9:9")
         self.open_page(clock, at=(100, 120))
-        self.assertEqual(edit_texts(page)["Edit1"], "9:9")
+        self.assertEqual(edit_texts(page)["RecurrentTime"], "9:9")
 
         click(page, OK)
         h.wait_win_window(h.SETTINGS_CLASS, "Settings", visible=False)

@@ -4,8 +4,11 @@
 background.png  800 x 600, opaque: the title band, the three column headings,
                 every label on a light grey ground right of its control, and a
                 light rounded box behind each edit box.
-eoff, eon, S, m, t, w, f .png  22 x 22 switch looks with alpha: a ring (off),
-                a dark blue disc (on), the disc with a weekday's capital.
+switch_off, switch_on .png  22 x 22 switch looks with alpha: a ring (off) and
+                a dark blue disc (on);
+switch_s, switch_m, switch_t, switch_w, switch_f .png  the disc with a
+                weekday's capital (S for Sunday and Saturday, T for Tuesday
+                and Thursday).
 speaker, play, power, ring, ring_bar, cross .png  96 x 24 strips, ok.png
                 372 x 31: the flat buttons' four states from left to right:
                 normal, hot (mouse over), down, disabled.
@@ -283,6 +286,14 @@ def draw_background():
 
 # --- the switches --------------------------------------------------------
 
+# Off, on, and on with a weekday's initial; the files are named after them.
+SWITCH_KINDS = ("off", "on", "s", "m", "t", "w", "f")
+
+
+def switch_file(kind):
+    return "switch_" + kind + ".png"
+
+
 def disc(ctx):
     c = SWITCH / 2
     body = cairo.RadialGradient(c - 3, c - 4, 1, c, c, 10.5)
@@ -294,10 +305,11 @@ def disc(ctx):
 
 
 def draw_switch(kind):
+    """kind is "off", "on" or a weekday's initial."""
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, SWITCH, SWITCH)
     ctx = context_for(surface)
     c = SWITCH / 2
-    if kind == "eoff":
+    if kind == "off":
         ctx.arc(c, c, 9, 0, 2 * math.pi)
         ctx.set_source_rgb(*WHITE)
         ctx.fill_preserve()
@@ -306,7 +318,7 @@ def draw_switch(kind):
         ctx.stroke()
     else:
         disc(ctx)
-        if kind == "eon":
+        if kind == "on":
             ctx.arc(c, c, 3.5, 0, 2 * math.pi)
             ctx.set_source_rgba(1, 1, 1, 0.9)
             ctx.fill()
@@ -462,8 +474,8 @@ def draw_ok_button():
 
 def pictures():
     out = {"background.png": draw_background()}
-    for kind in ("eoff", "eon", "S", "m", "t", "w", "f"):
-        out[kind + ".png"] = draw_switch(kind if kind in ("eoff", "eon") else kind)
+    for kind in SWITCH_KINDS:
+        out[switch_file(kind)] = draw_switch(kind)
     for glyph in GLYPHS:
         out[glyph + ".png"] = draw_small_button(glyph)
     out["ok.png"] = draw_ok_button()
@@ -493,13 +505,13 @@ def write_preview(path, drawn):
     ctx.paint()
     on = {1, 3, 4, 5, 6, 8}
     for i, (x, y, _) in enumerate(OPTION_SWITCHES):
-        ctx.set_source_surface(drawn["eon.png" if i in on else "eoff.png"], x, y)
+        ctx.set_source_surface(drawn[switch_file("on" if i in on else "off")], x, y)
         ctx.paint()
     for x, y, _ in RECURRENT_SWITCHES + ONE_TIME_SWITCHES:
-        ctx.set_source_surface(drawn["eon.png" if x < 400 else "eoff.png"], x, y)
+        ctx.set_source_surface(drawn[switch_file("on" if x < 400 else "off")], x, y)
         ctx.paint()
     for i, (x, y, letter) in enumerate(WEEKDAYS):
-        name = (letter.lower() if letter != "S" else "S") + ".png" if 1 <= i <= 5 else "eoff.png"
+        name = switch_file(letter.lower() if 1 <= i <= 5 else "off")
         ctx.set_source_surface(drawn[name], x, y)
         ctx.paint()
     for i, (glyph, x, y, w, h) in enumerate(BUTTONS):

@@ -10,24 +10,24 @@ using enum PageButton;
 TEST(FlatButtons, HoverLightsOnlyTheButtonUnderTheMouse) {
     FlatButtons buttons;
     EXPECT_TRUE(buttons.MouseMove(300, 480));
-    EXPECT_EQ(buttons.StateOf(LbSpeedButton6), ButtonState::Hot);
-    EXPECT_EQ(buttons.StateOf(LbSpeedButton7), ButtonState::Normal);
+    EXPECT_EQ(buttons.StateOf(RecurrentStandBy), ButtonState::Hot);
+    EXPECT_EQ(buttons.StateOf(RecurrentHibernate), ButtonState::Normal);
     EXPECT_FALSE(buttons.MouseMove(301, 481)) << "same button, nothing to paint";
     // 295 + 39 = 334 is the gap between the two buttons, 335 the next one.
     EXPECT_TRUE(buttons.MouseMove(334, 480));
-    EXPECT_EQ(buttons.StateOf(LbSpeedButton6), ButtonState::Normal);
+    EXPECT_EQ(buttons.StateOf(RecurrentStandBy), ButtonState::Normal);
     EXPECT_TRUE(buttons.MouseMove(335, 480));
-    EXPECT_EQ(buttons.StateOf(LbSpeedButton7), ButtonState::Hot);
+    EXPECT_EQ(buttons.StateOf(RecurrentHibernate), ButtonState::Hot);
     EXPECT_TRUE(buttons.MouseLeave());
-    EXPECT_EQ(buttons.StateOf(LbSpeedButton7), ButtonState::Normal);
+    EXPECT_EQ(buttons.StateOf(RecurrentHibernate), ButtonState::Normal);
 }
 
 TEST(FlatButtons, PressAndReleaseOnTheSameButtonClicks) {
     FlatButtons buttons;
     ASSERT_TRUE(buttons.LeftDown(400, 540));
-    EXPECT_EQ(buttons.StateOf(LbSpeedButton3), ButtonState::Down);
-    EXPECT_EQ(buttons.LeftUp(464, 567), LbSpeedButton3);  // last pixel of the 130 x 48 button
-    EXPECT_EQ(buttons.StateOf(LbSpeedButton3), ButtonState::Hot);
+    EXPECT_EQ(buttons.StateOf(Save), ButtonState::Down);
+    EXPECT_EQ(buttons.LeftUp(464, 567), Save);  // last pixel of the 130 x 48 button
+    EXPECT_EQ(buttons.StateOf(Save), ButtonState::Hot);
     EXPECT_FALSE(buttons.Pressing());
 }
 
@@ -35,11 +35,11 @@ TEST(FlatButtons, LeavingWhilePressedCancelsTheClick) {
     FlatButtons buttons;
     ASSERT_TRUE(buttons.LeftDown(500, 400));  // the speaker of the recurrent alarm
     buttons.MouseMove(500, 300);
-    EXPECT_EQ(buttons.StateOf(LbSpeedButton2), ButtonState::Normal);
+    EXPECT_EQ(buttons.StateOf(ChooseRecurrentSound), ButtonState::Normal);
     EXPECT_TRUE(buttons.MouseMove(500, 400));
-    EXPECT_EQ(buttons.StateOf(LbSpeedButton2), ButtonState::Down);
+    EXPECT_EQ(buttons.StateOf(ChooseRecurrentSound), ButtonState::Down);
     buttons.MouseMove(500, 450);  // onto the button below
-    EXPECT_EQ(buttons.StateOf(LbSpeedButton1), ButtonState::Normal) << "only the pressed one shows";
+    EXPECT_EQ(buttons.StateOf(ChooseRecurrentProgram), ButtonState::Normal) << "only the pressed one shows";
     EXPECT_EQ(buttons.LeftUp(500, 450), std::nullopt);
     EXPECT_FALSE(buttons.LeftDown(10, 10));
     EXPECT_EQ(buttons.LeftUp(500, 450), std::nullopt) << "a press off every button clicks none";

@@ -12,8 +12,10 @@ std::vector<PageRect> visibleControls() {
     std::vector<PageRect> places;
     for (int i = 0; i < PageSwitchCount; ++i) places.push_back(SwitchPlace(static_cast<PageSwitch>(i)));
     for (int i = 0; i < PageButtonCount; ++i) places.push_back(ButtonAt(static_cast<PageButton>(i)).place);
-    for (int i = 0; i < PageEditCount; ++i)
-        if (static_cast<PageEdit>(i) != PageEdit::Edit2) places.push_back(EditAt(static_cast<PageEdit>(i)).place);
+    for (int i = 0; i < PageEditCount; ++i) {
+        const auto box = static_cast<PageEdit>(i);
+        if (box != PageEdit::FocusParking) places.push_back(EditAt(box).place);
+    }
     return places;
 }
 
@@ -29,7 +31,7 @@ TEST(SettingsPageLayout, ControlsLieOnThePageApartFromEachOther) {
         EXPECT_TRUE(p.left >= 0 && p.top >= 0 && p.left + p.width <= PageWidth && p.top + p.height <= PageHeight) << i;
         for (size_t j = i + 1; j < places.size(); ++j) EXPECT_FALSE(overlap(p, places[j])) << i << " and " << j;
     }
-    EXPECT_GE(EditAt(PageEdit::Edit2).place.left, PageWidth) << "the focus box lies outside the page";
+    EXPECT_GE(EditAt(PageEdit::FocusParking).place.left, PageWidth) << "the parking box lies outside the page";
 }
 
 // Every pixel where two pictures of the page differ lies in one of the
@@ -62,17 +64,17 @@ protected:
 
 TEST_F(SettingsPageImage, BackgroundIsOpaqueAndEverySwitchLookIsDistinct) {
     EXPECT_TRUE(pictures.background.Opaque());
-    for (int a = 0; a < PagePictureCount; ++a)
-        for (int b = a + 1; b < PagePictureCount; ++b)
+    for (int a = 0; a < SwitchLookCount; ++a)
+        for (int b = a + 1; b < SwitchLookCount; ++b)
             EXPECT_FALSE(pictures.switches[a] == pictures.switches[b]) << a << " and " << b;
 }
 
 TEST_F(SettingsPageImage, SwitchLooksLandOnTheirSquares) {
     std::vector<PageRect> squares;
     for (int i = 0; i < PageSwitchCount; ++i) squares.push_back(SwitchPlace(static_cast<PageSwitch>(i)));
-    for (PagePicture picture : {PagePicture::eon, PagePicture::S, PagePicture::w}) {
+    for (SwitchLook switchLook : {SwitchLook::On, SwitchLook::SundayOrSaturday, SwitchLook::Wednesday}) {
         PageLook look;
-        look.switches.fill(picture);
+        look.switches.fill(switchLook);
         Bitmap32 on;
         ComposePage(on, pictures, look);
         expectChangesOnlyWithin(plain, on, squares);

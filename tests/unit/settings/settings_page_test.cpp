@@ -47,15 +47,15 @@ public:
 class FakeView : public SettingsPageView {
 public:
     FakeView(std::vector<std::string>& log) : log(log) {}
-    void ShowSwitch(PageSwitch control, PagePicture picture) override { switches[control] = picture; }
+    void ShowSwitch(PageSwitch control, SwitchLook look) override { switches[control] = look; }
     void SetEditText(PageEdit control, std::string_view text) override { edits[control] = text; }
     std::string EditText(PageEdit control) const override {
         const auto found = edits.find(control);
         return found == edits.end() ? std::string() : found->second;
     }
     void FocusEdit(PageEdit control) override { focused = control; }
-    std::optional<std::string> ChooseFile(PageDialog dialog) override {
-        dialogs.push_back(dialog);
+    std::optional<std::string> ChooseFile(FileChooser chooser) override {
+        choosers.push_back(chooser);
         auto answer = answers.front();
         answers.pop_front();
         return answer;
@@ -63,11 +63,11 @@ public:
     void HidePage() override { log.push_back("hide"); }
 
     std::vector<std::string>& log;
-    std::map<PageSwitch, PagePicture> switches;
+    std::map<PageSwitch, SwitchLook> switches;
     std::map<PageEdit, std::string> edits;
     std::optional<PageEdit> focused;
     std::deque<std::optional<std::string>> answers;
-    std::vector<PageDialog> dialogs;
+    std::vector<FileChooser> choosers;
 };
 
 class SettingsPageTest : public testing::Test {
@@ -78,9 +78,9 @@ protected:
     ClockSettings& s = host.settings;
 };
 
-PageSwitch day(int index) { return static_cast<PageSwitch>(static_cast<int>(PageSwitch::Image14) + index); }
+PageSwitch day(int index) { return static_cast<PageSwitch>(static_cast<int>(PageSwitch::RecurrentSunday) + index); }
 
-TEST_F(SettingsPageTest, FormShowFillsEveryControl) {
+TEST_F(SettingsPageTest, FillSetsEveryControlFromTheSettings) {
     s.StartWithWindows = 2;            // any non-zero byte is on
     s.ShowSecondHand = 0;
     s.SmoothMotion = 1;       // only 255 is on
@@ -88,34 +88,38 @@ TEST_F(SettingsPageTest, FormShowFillsEveryControl) {
                    .DayFlags = {0, 1, 0, 0, 1, 0, 1}, .SoundFile = "C:\\a b\\ring.wav", .AlarmAction = "Stand By"};
     s.OneTime = {.Enabled = 0, .MessageOn = 1, .SoundOn = 0, .Hour = 23, .Minute = 59, .Month = 1, .Day = 0,
                  .SoundFile = "x.mp3", .AlarmAction = "C:\\run.exe"};
-    page.FormShow();
+    page.Fill();
 
     using enum PageSwitch;
-    using enum PagePicture;
-    const std::map<PageSwitch, PagePicture> expected{
-        {Image4, eon}, {Image2, eoff}, {Image3, eoff}, {Image5, eon}, {Image11, eon}, {Image13, eon},
-        {Image12, eon}, {Image28, eoff}, {Image6, eon}, {Image7, eoff}, {Image8, eon},
-        {Image14, eoff}, {Image15, m}, {Image16, eoff}, {Image17, eoff}, {Image18, t}, {Image19, eoff},
-        {Image20, S}, {Image21, eoff}, {Image26, eon}, {Image27, eoff}};
+    using enum SwitchLook;
+    const std::map<PageSwitch, SwitchLook> expected{
+        {StartWithWindows, On}, {ShowSecondHand, Off}, {ShowAmPm, Off}, {HourBeeps, On}, {ShowDate, On},
+        {TellHours, On}, {ShowAlarm, On}, {SmoothMotion, Off},
+        {RecurrentEnabled, On}, {RecurrentMessage, Off}, {RecurrentSound, On},
+        {RecurrentSunday, Off}, {RecurrentMonday, Monday}, {RecurrentTuesday, Off}, {RecurrentWednesday, Off},
+        {RecurrentThursday, TuesdayOrThursday}, {RecurrentFriday, Off}, {RecurrentSaturday, SundayOrSaturday},
+        {OneTimeEnabled, Off}, {OneTimeMessage, On}, {OneTimeSound, Off}};
     EXPECT_EQ(view.switches, expected);
 
+    using enum PageEdit;
     const std::map<PageEdit, std::string> edits{
-        {PageEdit::Edit1, "07:05"}, {PageEdit::Edit3, "C:\\a b\\ring.wav"}, {PageEdit::Edit4, "Stand By"},
-        {PageEdit::Edit5, "x.mp3"}, {PageEdit::Edit6, "C:\\run.exe"}, {PageEdit::Edit7, "23:59"},
-        {PageEdit::Edit9, "01/00"}};
+        {RecurrentTime, "07:05"}, {RecurrentSoundFile, "C:\\a b\\ring.wav"}, {RecurrentAction, "Stand By"},
+        {OneTimeSoundFile, "x.mp3"}, {OneTimeAction, "C:\\run.exe"}, {OneTimeTime, "23:59"},
+        {OneTimeDate, "01/00"}};
     EXPECT_EQ(view.edits, edits);
-    EXPECT_EQ(view.focused, PageEdit::Edit2);
+    EXPECT_EQ(view.focused, FocusParking);
     EXPECT_TRUE(host.log.empty()) << "filling the page changes nothing";
 }
 
 TEST_F(SettingsPageTest, WeekdayLettersAndSmoothMotionLook) {
     s.Recurrent.DayFlags = {1, 1, 1, 1, 1, 1, 1};
     s.SmoothMotion = 255;
-    page.FormShow();
-    using enum PagePicture;
-    const PagePicture letters[7] = {S, m, t, w, t, f, S};
+    page.Fill();
+    using enum SwitchLook;
+    const SwitchLook letters[7] = {SundayOrSaturday, Monday, TuesdayOrThursday, Wednesday,
+                                   TuesdayOrThursday, Friday, SundayOrSaturday};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(view.switches[day(i)], letters[i]) << i;
-    EXPECT_EQ(view.switches[PageSwitch::Image28], eon);
+    EXPECT_EQ(view.switches[PageSwitch::SmoothMotion], On);
 }
 
 struct SwitchField {
@@ -136,19 +140,19 @@ uint8_t& fieldOf(ClockSettings& s, const SwitchField& f) {
 std::vector<SwitchField> toggleSwitches() {
     using enum PageSwitch;
     std::vector<SwitchField> fields{
-        {Image4, &ClockSettings::StartWithWindows, nullptr, nullptr, -1},
-        {Image2, &ClockSettings::ShowSecondHand, nullptr, nullptr, -1},
-        {Image3, &ClockSettings::ShowAmPm, nullptr, nullptr, -1},
-        {Image5, &ClockSettings::HourBeeps, nullptr, nullptr, -1},
-        {Image11, &ClockSettings::ShowDate, nullptr, nullptr, -1},
-        {Image13, &ClockSettings::TellHours, nullptr, nullptr, -1},
-        {Image12, &ClockSettings::ShowAlarm, nullptr, nullptr, -1},
-        {Image6, nullptr, &RecurrentAlarm::Enabled, nullptr, -1},
-        {Image7, nullptr, &RecurrentAlarm::MessageOn, nullptr, -1},
-        {Image8, nullptr, &RecurrentAlarm::SoundOn, nullptr, -1},
-        {Image21, nullptr, nullptr, &OneTimeAlarm::Enabled, -1},
-        {Image26, nullptr, nullptr, &OneTimeAlarm::MessageOn, -1},
-        {Image27, nullptr, nullptr, &OneTimeAlarm::SoundOn, -1},
+        {StartWithWindows, &ClockSettings::StartWithWindows, nullptr, nullptr, -1},
+        {ShowSecondHand, &ClockSettings::ShowSecondHand, nullptr, nullptr, -1},
+        {ShowAmPm, &ClockSettings::ShowAmPm, nullptr, nullptr, -1},
+        {HourBeeps, &ClockSettings::HourBeeps, nullptr, nullptr, -1},
+        {ShowDate, &ClockSettings::ShowDate, nullptr, nullptr, -1},
+        {TellHours, &ClockSettings::TellHours, nullptr, nullptr, -1},
+        {ShowAlarm, &ClockSettings::ShowAlarm, nullptr, nullptr, -1},
+        {RecurrentEnabled, nullptr, &RecurrentAlarm::Enabled, nullptr, -1},
+        {RecurrentMessage, nullptr, &RecurrentAlarm::MessageOn, nullptr, -1},
+        {RecurrentSound, nullptr, &RecurrentAlarm::SoundOn, nullptr, -1},
+        {OneTimeEnabled, nullptr, nullptr, &OneTimeAlarm::Enabled, -1},
+        {OneTimeMessage, nullptr, nullptr, &OneTimeAlarm::MessageOn, -1},
+        {OneTimeSound, nullptr, nullptr, &OneTimeAlarm::SoundOn, -1},
     };
     for (int i = 0; i < 7; ++i) fields.push_back({day(i), nullptr, nullptr, nullptr, i});
     return fields;
@@ -162,20 +166,20 @@ TEST_F(SettingsPageTest, EachSwitchTogglesTheLowestBitOfItsOwnFieldAtOnce) {
         fieldOf(before, f) = 0;
         fieldOf(s, f) = 0;
 
-        page.SwitchMouseDown(f.control);
+        page.ToggleSwitch(f.control);
         ClockSettings expected = before;
         fieldOf(expected, f) = 1;
         EXPECT_EQ(s, expected) << "only its own field changes";
-        EXPECT_NE(view.switches[f.control], PagePicture::eoff);
+        EXPECT_NE(view.switches[f.control], SwitchLook::Off);
 
-        page.SwitchMouseDown(f.control);
+        page.ToggleSwitch(f.control);
         EXPECT_EQ(s, before) << "a second press (a double click) turns it back";
-        EXPECT_EQ(view.switches[f.control], PagePicture::eoff);
+        EXPECT_EQ(view.switches[f.control], SwitchLook::Off);
 
         fieldOf(s, f) = 2;  // a stored byte of 2 keeps its higher bit
-        page.SwitchMouseDown(f.control);
+        page.ToggleSwitch(f.control);
         EXPECT_EQ(fieldOf(s, f), 3);
-        EXPECT_NE(view.switches[f.control], PagePicture::eoff);
+        EXPECT_NE(view.switches[f.control], SwitchLook::Off);
     }
     for (const std::string& call : host.log)
         EXPECT_TRUE(call.starts_with("red hand") || call == "RedrawInfoPanel") << call << ": a switch saves nothing";
@@ -185,37 +189,38 @@ TEST_F(SettingsPageTest, SmoothMotionSwitchesBetweenZeroAnd255) {
     const std::pair<uint8_t, uint8_t> steps[] = {{0, 255}, {255, 0}, {7, 0}, {1, 0}};
     for (auto [from, to] : steps) {
         s.SmoothMotion = from;
-        page.SwitchMouseDown(PageSwitch::Image28);
+        page.ToggleSwitch(PageSwitch::SmoothMotion);
         EXPECT_EQ(s.SmoothMotion, to) << int(from);
-        EXPECT_EQ(view.switches[PageSwitch::Image28], to == 255 ? PagePicture::eon : PagePicture::eoff);
+        EXPECT_EQ(view.switches[PageSwitch::SmoothMotion], to == 255 ? SwitchLook::On : SwitchLook::Off);
     }
     EXPECT_TRUE(host.log.empty());
 }
 
 TEST_F(SettingsPageTest, RedHandAndAmPmActAtOnceOthersWait) {
     s.ShowSecondHand = 1;
-    page.SwitchMouseDown(PageSwitch::Image2);
-    page.SwitchMouseDown(PageSwitch::Image2);
-    page.SwitchMouseDown(PageSwitch::Image3);
+    page.ToggleSwitch(PageSwitch::ShowSecondHand);
+    page.ToggleSwitch(PageSwitch::ShowSecondHand);
+    page.ToggleSwitch(PageSwitch::ShowAmPm);
     EXPECT_EQ(host.log, (std::vector<std::string>{"red hand hidden", "red hand shown", "RedrawInfoPanel"}));
     EXPECT_EQ(s.ShowAmPm, 1) << "the panel is redrawn with the new value";
     EXPECT_EQ(host.atPanelRedraw.ShowAmPm, 1);
 
     host.log.clear();
-    for (PageSwitch other : {PageSwitch::Image4, PageSwitch::Image11, PageSwitch::Image12, PageSwitch::Image6})
-        page.SwitchMouseDown(other);
+    for (PageSwitch other : {PageSwitch::StartWithWindows, PageSwitch::ShowDate, PageSwitch::ShowAlarm,
+                             PageSwitch::RecurrentEnabled})
+        page.ToggleSwitch(other);
     EXPECT_TRUE(host.log.empty());
 }
 
 TEST_F(SettingsPageTest, SaveRunsItsStepsInOrderAndWritesBothFiles) {
     s.StartWithWindows = 1;
-    page.FormShow();
-    view.edits[PageEdit::Edit1] = "7:5";
-    view.edits[PageEdit::Edit7] = "12:3a";
-    view.edits[PageEdit::Edit9] = "12/25";
-    view.edits[PageEdit::Edit3] = "C:\\My Sounds\\wake up.wav";  // typed by hand
-    view.edits[PageEdit::Edit6] = "Hibernate";
-    page.LbSpeedButton3Click();
+    page.Fill();
+    view.edits[PageEdit::RecurrentTime] = "7:5";
+    view.edits[PageEdit::OneTimeTime] = "12:3a";
+    view.edits[PageEdit::OneTimeDate] = "12/25";
+    view.edits[PageEdit::RecurrentSoundFile] = "C:\\My Sounds\\wake up.wav";  // typed by hand
+    view.edits[PageEdit::OneTimeAction] = "Hibernate";
+    page.Save();
 
     EXPECT_EQ(host.log, (std::vector<std::string>{"SaveAlarmPaths", "RedrawInfoPanel", "ApplyStartWithWindows on", "SaveSettings", "hide"}));
     // The path file is written before the times are read...
@@ -235,10 +240,10 @@ TEST_F(SettingsPageTest, SaveRunsItsStepsInOrderAndWritesBothFiles) {
     EXPECT_EQ(saved.OneTime.Day, 25);
 
     host.log.clear();
-    page.FormShow();
-    EXPECT_EQ(view.edits[PageEdit::Edit1], "07:05");
-    EXPECT_EQ(view.edits[PageEdit::Edit7], "12:00");
-    EXPECT_EQ(view.edits[PageEdit::Edit9], "12/25");
+    page.Fill();
+    EXPECT_EQ(view.edits[PageEdit::RecurrentTime], "07:05");
+    EXPECT_EQ(view.edits[PageEdit::OneTimeTime], "12:00");
+    EXPECT_EQ(view.edits[PageEdit::OneTimeDate], "12/25");
 }
 
 TEST_F(SettingsPageTest, ActionWordsGoIntoTheBoxAndReachTheFieldAtTheSave) {
@@ -248,40 +253,40 @@ TEST_F(SettingsPageTest, ActionWordsGoIntoTheBoxAndReachTheFieldAtTheSave) {
         const char* text;
     };
     using enum PageButton;
+    using enum PageEdit;
     const Word words[] = {
-        {LbSpeedButton6, PageEdit::Edit4, "Stand By"}, {LbSpeedButton7, PageEdit::Edit4, "Hibernate"},
-        {LbSpeedButton8, PageEdit::Edit4, "Shut Down"}, {LbSpeedButton9, PageEdit::Edit4, ""},
-        {LbSpeedButton10, PageEdit::Edit6, "Stand By"}, {LbSpeedButton11, PageEdit::Edit6, "Hibernate"},
-        {LbSpeedButton12, PageEdit::Edit6, "Shut Down"}, {LbSpeedButton13, PageEdit::Edit6, ""},
+        {RecurrentStandBy, RecurrentAction, "Stand By"}, {RecurrentHibernate, RecurrentAction, "Hibernate"},
+        {RecurrentShutDown, RecurrentAction, "Shut Down"}, {ClearRecurrentAction, RecurrentAction, ""},
+        {OneTimeStandBy, OneTimeAction, "Stand By"}, {OneTimeHibernate, OneTimeAction, "Hibernate"},
+        {OneTimeShutDown, OneTimeAction, "Shut Down"}, {ClearOneTimeAction, OneTimeAction, ""},
     };
     for (const Word& w : words) {
         s.Recurrent.AlarmAction = s.OneTime.AlarmAction = "C:\\old.exe";
-        page.FormShow();
-        page.ButtonClick(w.button);
+        page.Fill();
+        page.ClickButton(w.button);
         EXPECT_EQ(view.edits[w.box], w.text);
         EXPECT_EQ(s.Recurrent.AlarmAction, "C:\\old.exe") << "not before the save";
         EXPECT_EQ(s.OneTime.AlarmAction, "C:\\old.exe");
-        page.LbSpeedButton3Click();
-        const std::string& action = w.box == PageEdit::Edit4 ? s.Recurrent.AlarmAction : s.OneTime.AlarmAction;
+        page.Save();
+        const std::string& action = w.box == RecurrentAction ? s.Recurrent.AlarmAction : s.OneTime.AlarmAction;
         EXPECT_EQ(action, w.text);
     }
 }
 
 TEST_F(SettingsPageTest, ChoosersUseTheirDialogAndTakeAConfirmedPathAtOnce) {
-    using enum PageButton;
-    const std::tuple<PageButton, PageDialog, PageEdit> choosers[] = {
-        {LbSpeedButton2, PageDialog::OpenDialog1, PageEdit::Edit3},
-        {LbSpeedButton1, PageDialog::OpenDialog2, PageEdit::Edit4},
-        {LbSpeedButton4, PageDialog::OpenDialog3, PageEdit::Edit5},
-        {LbSpeedButton5, PageDialog::OpenDialog4, PageEdit::Edit6},
+    const std::tuple<PageButton, FileChooser, PageEdit> choosers[] = {
+        {PageButton::ChooseRecurrentSound, FileChooser::RecurrentSound, PageEdit::RecurrentSoundFile},
+        {PageButton::ChooseRecurrentProgram, FileChooser::RecurrentProgram, PageEdit::RecurrentAction},
+        {PageButton::ChooseOneTimeSound, FileChooser::OneTimeSound, PageEdit::OneTimeSoundFile},
+        {PageButton::ChooseOneTimeProgram, FileChooser::OneTimeProgram, PageEdit::OneTimeAction},
     };
-    page.FormShow();
-    for (auto [button, dialog, box] : choosers) {
-        view.dialogs.clear();
+    page.Fill();
+    for (auto [button, chooser, box] : choosers) {
+        view.choosers.clear();
         view.answers = {"C:\\first choice", std::nullopt};
-        page.ButtonClick(button);
-        page.ButtonClick(button);  // cancelled: the first choice stays
-        EXPECT_EQ(view.dialogs, (std::vector<PageDialog>{dialog, dialog}));
+        page.ClickButton(button);
+        page.ClickButton(button);  // cancelled: the first choice stays
+        EXPECT_EQ(view.choosers, (std::vector<FileChooser>{chooser, chooser}));
         EXPECT_EQ(view.edits[box], "C:\\first choice");
     }
     EXPECT_EQ(s.Recurrent.SoundFile, "C:\\first choice");
