@@ -4,7 +4,7 @@ namespace {
 
 // Byte offsets of the stored fields.
 enum Offset : std::size_t {
-    AutoRunAt = 0,
+    StartWithWindowsAt = 0,
     ShowRedHandAt = 1,
     ShowAmPmAt = 2,
     HourBeepsAt = 3,
@@ -49,7 +49,7 @@ int32_t getInt32(const uint8_t* at) {
 // One table drives both directions, so the two can never disagree.
 template <typename Bytes, typename Settings, typename Visit>
 void forEachByteField(Bytes& b, Settings& s, Visit visit) {
-    visit(b[AutoRunAt], s.StartWithWindows);
+    visit(b[StartWithWindowsAt], s.StartWithWindows);
     visit(b[ShowRedHandAt], s.ShowSecondHand);
     visit(b[ShowAmPmAt], s.ShowAmPm);
     visit(b[HourBeepsAt], s.HourBeeps);
