@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/whole_file_win.h"
 #include "platform/wide_text_win.h"
 
 namespace {
@@ -12,25 +13,8 @@ constexpr DWORD LargestSettingsFile = 1 << 20;  // both files are tiny; refuse a
 }  // namespace
 
 std::optional<std::vector<uint8_t>> DataFolderFilesWin::Read(std::string_view name, bool forWriting) {
-    const std::wstring path = folder_ + Widen(name);
-    const DWORD access = forWriting ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ;
-    HANDLE file = CreateFileW(path.c_str(), access, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-
-    std::optional<std::vector<uint8_t>> content;
-    LARGE_INTEGER size{};
-    if (GetFileSizeEx(file, &size) && size.QuadPart <= LargestSettingsFile) {
-        std::vector<uint8_t> bytes(static_cast<std::size_t>(size.QuadPart));
-        DWORD read = 0;
-        if (bytes.empty() ||
-            (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) &&
-             read == bytes.size())) {
-            content = std::move(bytes);
-        }
-    }
-    CloseHandle(file);
-    return content;
+    return ReadWholeFile(folder_ + Widen(name), forWriting ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ,
+                         LargestSettingsFile);
 }
 
 void DataFolderFilesWin::Replace(std::string_view name, std::span<const uint8_t> bytes) {

@@ -1,6 +1,6 @@
 // The two windows of the clock as the fades, the drag and the placement
 // commands see them: the colour-key clock window ("main") and the
-// per-pixel-alpha frame window under it ("frame", PF).
+// per-pixel-alpha frame window under it ("frame").
 #pragma once
 
 #include <cstdint>
@@ -21,9 +21,9 @@ public:
 
     // The frame image with the clock window's current pixels over it.
     virtual Bitmap32 ComposeClockImage() = 0;
-    // UpdateFrameWindow(PF, image, alpha).
+    // The frame window shows this picture at this constant alpha.
     virtual void ShowInFrame(const Bitmap32& image, uint8_t alpha) = 0;
-    // UpdateFrameWindow(PF, FrameBitmap, alpha): the plain frame.
+    // The frame window shows the plain frame image at this alpha.
     virtual void ShowFrameBitmap(uint8_t alpha) = 0;
 
     // The clock window's whole-window alpha, on with a value or off.

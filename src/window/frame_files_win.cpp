@@ -1,5 +1,6 @@
 #include "window/frame_files_win.h"
 
+#include "platform/whole_file_win.h"
 #include "platform/wide_text_win.h"
 
 namespace {
@@ -26,20 +27,7 @@ std::optional<uint64_t> FrameFileLength(const std::wstring& path) {
 bool FrameFilesWin::Exists(const std::string& path) { return isFile(Widen(path)); }
 
 std::optional<std::vector<uint8_t>> FrameFilesWin::Read(const std::string& path, size_t maxBytes) {
-    HANDLE file = CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-    std::optional<std::vector<uint8_t>> bytes;
-    LARGE_INTEGER size{};
-    if (GetFileSizeEx(file, &size) && size.QuadPart >= 0 && static_cast<uint64_t>(size.QuadPart) <= maxBytes) {
-        std::vector<uint8_t> data(static_cast<size_t>(size.QuadPart));
-        DWORD read = 0;
-        if (data.empty() || (ReadFile(file, data.data(), static_cast<DWORD>(data.size()), &read, nullptr) &&
-                             read == data.size()))
-            bytes = std::move(data);
-    }
-    CloseHandle(file);
-    return bytes;
+    return ReadWholeFile(Widen(path), GENERIC_READ, maxBytes);
 }
 
 void FrameFilesWin::Tell(const std::string& message) {

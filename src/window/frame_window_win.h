@@ -1,4 +1,4 @@
-// The frame window "PF": a borderless per-pixel-alpha window under the
+// The frame window: a borderless per-pixel-alpha window under the
 // clock window that shows the frame image, or the whole clock during fades
 // and drags. It paints nothing itself; UpdateFrameWindow sets its picture.
 #pragma once

@@ -22,10 +22,10 @@ void TrayIcon::Add(HWND owner, UINT callbackMessage) {
     Shell_NotifyIconW(NIM_ADD, &data_);
 }
 
-void TrayIcon::SetTooltip(const std::wstring& hint) {
+void TrayIcon::SetTooltip(const std::wstring& tooltip) {
     if (!data_.hWnd) return;
-    const size_t length = hint.size() < 127 ? hint.size() : 127;
-    wmemcpy(data_.szTip, hint.data(), length);
+    const size_t length = tooltip.size() < 127 ? tooltip.size() : 127;
+    wmemcpy(data_.szTip, tooltip.data(), length);
     data_.szTip[length] = L'\0';
     data_.uFlags = NIF_TIP;
     Shell_NotifyIconW(NIM_MODIFY, &data_);

@@ -1,4 +1,4 @@
-// The icon in the notification area: added with an empty hint, its hint
+// The icon in the notification area: added with an empty tooltip, its tooltip
 // handed to the shell on every change, added again when the taskbar is
 // re-created, removed at exit.
 #pragma once
@@ -19,7 +19,7 @@ public:
     // mouse message in lParam.
     void Add(HWND owner, UINT callbackMessage);
     // At most 127 characters reach the shell.
-    void SetTooltip(const std::wstring& hint);
+    void SetTooltip(const std::wstring& tooltip);
     // The taskbar was created anew (Explorer restarted): the icon again.
     void AddAgain();
     void Remove();

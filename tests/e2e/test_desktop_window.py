@@ -1,5 +1,5 @@
 """The clock on the desktop: the frame around it, dragging it, the corner and
-stay-on-top commands of its menu, the tray icon's hint, and the checks of
+stay-on-top commands of its menu, the tray icon's tooltip, and the checks of
 the frame image at start-up."""
 
 import os
@@ -296,8 +296,8 @@ class MenuCommandTest(DesktopWindowTest):
         self.assertEqual(marks[1], 0)
 
 
-class TrayHintTest(DesktopWindowTest):
-    def tray_hint(self):
+class TrayTooltipTest(DesktopWindowTest):
+    def tray_tooltip(self):
         """Rests the pointer on the tray icon and reads the tooltip's text."""
         tray = h.wait_window("Wine System Tray")
         x, y, _, _ = h.window_geometry(tray)
@@ -307,7 +307,7 @@ class TrayHintTest(DesktopWindowTest):
             xdotool("mousemove", x + 10, y + 10)
             texts = [line[0] for line in h.probe("tooltips") if line and line[0].startswith("Orlimo")]
             return texts and texts[0]
-        return h.wait_for(shown, 30, "the tray icon's hint", interval=0.5).replace("\\r", "\r").replace("\\n", "\n")
+        return h.wait_for(shown, 30, "the tray icon's tooltip", interval=0.5).replace("\\r", "\r").replace("\\n", "\n")
 
     def test_right_press_on_the_icon_opens_the_menu_at_the_pointer(self):
         self.start_clock()
@@ -322,15 +322,15 @@ class TrayHintTest(DesktopWindowTest):
         self.assertEqual(menu["owner"], main["handle"])
         xdotool("key", "Escape")
 
-    def test_hint_with_the_recurrent_alarm_enabled(self):
+    def test_tooltip_with_the_recurrent_alarm_enabled(self):
         h.write_settings_file(h.settings_with(RecurrentEnabled=1, RecurrentHour=7, RecurrentMinute=30))
         self.start_clock(faketime="@2026-12-14 14:05:10")
-        self.assertEqual(self.tray_hint(), "Orlimo\r\nTime    14 : 05\r\nAlarm  07 : 30")
+        self.assertEqual(self.tray_tooltip(), "Orlimo\r\nTime    14 : 05\r\nAlarm  07 : 30")
 
-    def test_hint_with_the_recurrent_alarm_disabled(self):
+    def test_tooltip_with_the_recurrent_alarm_disabled(self):
         h.write_settings_file(h.settings_with(RecurrentHour=7, RecurrentMinute=30, OneTimeEnabled=1))
         self.start_clock(faketime="@2026-12-14 09:03:05")
-        self.assertEqual(self.tray_hint(), "Orlimo\r\nTime  09 : 03\r\nAlarm disabled")
+        self.assertEqual(self.tray_tooltip(), "Orlimo\r\nTime  09 : 03\r\nAlarm disabled")
 
 
 class FrameFileTest(h.ProgramTest):
