@@ -31,7 +31,9 @@ std::string EncodePathFile(const ClockSettings& settings, const AnsiCodePage& co
         }
         ansi += *converted + "\r\n";
     }
-    if (fitsCodePage) return ansi;
+    // An ANSI file that happened to begin with the mark's three bytes would
+    // read back as UTF-8 and lose them.
+    if (fitsCodePage && !ansi.starts_with(Utf8Mark)) return ansi;
 
     std::string utf8(Utf8Mark);
     for (const std::string& text : textsOf(settings)) utf8 += text + "\r\n";

@@ -38,7 +38,10 @@ TEST(PathFile, WrittenTextsReadBackUnchanged) {
     Latin1CodePage codePage;
     for (const auto& settings :
          {withTexts("C:\\My Music\\wake up.wav", "Shut Down", "x", "C:\\Caf\xC3\xA9\\run.exe"),
-          withTexts("C:\\\xE6\x97\xA5\\a.wav", " leading and trailing ", "", "Hibernate")}) {
+          withTexts("C:\\\xE6\x97\xA5\\a.wav", " leading and trailing ", "", "Hibernate"),
+          // In the code page these three characters are the bytes of the UTF-8 mark.
+          withTexts("\xC3\xAF\xC2\xBB\xC2\xBFx", "", "", ""),
+          withTexts("\xC3\xAF\xC2\xBB\xC2\xBF", "b", "c", "d")}) {
         const std::string file = EncodePathFile(settings, codePage);
         ClockSettings read;
         DecodePathFile(bytesOf(file), read, codePage);
