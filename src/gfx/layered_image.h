@@ -13,7 +13,7 @@
 #include "gfx/bitmap32.h"
 #include "gfx/dirty_rows.h"
 #include "gfx/layer.h"
-#include "gfx/rotated_run.h"
+#include "gfx/row_run.h"
 
 class LayeredImage {
 public:
