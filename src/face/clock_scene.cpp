@@ -79,3 +79,23 @@ void ClockScene::ApplySkin(uint8_t skinIndex) {
     image_.EndUpdate();
     image_.Changed();
 }
+
+void ClockScene::ShowHands(bool withSecondHand) {
+    image_.BeginUpdate();
+    for (SceneLayer layer : {HourShadowLayer, HourHandLayer, MinuteShadowLayer, MinuteHandLayer})
+        image_.SetVisible(layer, true);
+    if (withSecondHand) {
+        image_.SetVisible(SecondShadowLayer, true);
+        image_.SetVisible(SecondHandLayer, true);
+    }
+    image_.EndUpdate();
+    image_.Changed();
+}
+
+void ClockScene::SetSecondHandVisible(bool visible) {
+    image_.BeginUpdate();
+    image_.SetVisible(SecondShadowLayer, visible);
+    image_.SetVisible(SecondHandLayer, visible);
+    image_.EndUpdate();
+    image_.Changed();
+}

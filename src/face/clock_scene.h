@@ -46,7 +46,14 @@ public:
     // every angle and visible flag and the panel.
     void ApplySkin(uint8_t skinIndex);
 
-    // Layer access for the tick, the info panel and the settings page.
+    // The first tick's reveal: the hour and minute hands with their shadows,
+    // and the second hand with its shadow when asked; one repaint. A second
+    // hand already shown stays shown.
+    void ShowHands(bool withSecondHand);
+    // The second hand and its shadow appear or vanish together, in one repaint.
+    void SetSecondHandVisible(bool visible);
+
+    // Layer access for the tick, the info panel and the tests.
     void SetAngle(SceneLayer layer, float degrees) { image_.SetAngle(layer, degrees); }
     void SetVisible(SceneLayer layer, bool visible) { image_.SetVisible(layer, visible); }
     void SetPanelBitmap(Bitmap32 panel) { image_.SetBitmap(PanelLayer, std::move(panel)); }
