@@ -83,9 +83,11 @@ LRESULT ClockWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
         if (wParam == Timer1.Id()) OnTimer();
         return 0;
-    case WM_MOUSEWHEEL:
-        wheel_.Add(*this, GET_WHEEL_DELTA_WPARAM(wParam));
+    case WM_MOUSEWHEEL: {
+        WindowsMessagePump pump;
+        wheel_.Add(*this, pump, GET_WHEEL_DELTA_WPARAM(wParam));
         return 0;
+    }
     default:
         if (LRESULT result; HandleDesktopMessage(message, wParam, lParam, result)) return result;
         return Window::HandleMessage(message, wParam, lParam);

@@ -92,7 +92,6 @@ private:
     uint8_t& SkinIndex() override { return settings_.SkinIndex; }
     void SaveSettings() override;
     void ApplySkin() override;
-    void PumpWait(int milliseconds) override;
 
     // AlarmEffects
     bool StartAlarmPlayer() override;
@@ -127,7 +126,8 @@ private:
     void DispatchPending() override;
     void Sleep(unsigned milliseconds) override;
 
-    // DragInput (PumpWait above serves it and TrayPressHost too)
+    // DragInput (PumpWait serves TrayPressHost too)
+    void PumpWait(int milliseconds) override;
     ScreenPoint Pointer() override;
     void CaptureMouse() override;
     void ReleaseMouse() override;
