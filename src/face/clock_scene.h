@@ -25,11 +25,6 @@ enum SceneLayer : int {
     SceneLayerCount = 9,
 };
 
-// Where the pivot of a rotating layer (2 to 7) lands: the centre for hands,
-// displaced down and to the right for shadows.
-PointF HandPosition(SceneLayer layer);
-// The pivot in a hand or shadow bitmap of the given size, by the skin's rule.
-PointF HandPivot(SceneLayer layer, uint8_t skin, int width, int height);
 // 48 for the shadows, 255 for everything else.
 uint8_t LayerMasterAlpha(SceneLayer layer);
 
@@ -64,8 +59,8 @@ public:
     void EndUpdate() { image_.EndUpdate(); }
     void Changed() { image_.Changed(); }
 
-    // The image itself: its Output() is what the window shows, LastDirty()
-    // what the last repaint changed, OnRepaint() how the window hears of it.
+    // The image itself: its Output() is what the window shows, OnRepaint()
+    // how the window hears what the last repaint changed.
     LayeredImage& ClockImage() { return image_; }
     const LayeredImage& ClockImage() const { return image_; }
     const ScenePictures& Pictures() const { return pictures_; }

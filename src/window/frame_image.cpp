@@ -2,8 +2,20 @@
 // mask laid over the decoded pixels.
 #include "window/frame_image.h"
 
+#include <string_view>
+
 #include "gfx/png_decode.h"
 #include "window/grey_mask.h"
+
+namespace {
+
+// The part of a path after its last folder separator: the messages name the file alone.
+std::string_view fileNameOf(std::string_view path) {
+    const size_t separator = path.find_last_of("\\/");
+    return separator == std::string_view::npos ? path : path.substr(separator + 1);
+}
+
+}  // namespace
 
 std::optional<Bitmap32> DecodeFrameImage(std::span<const uint8_t> bytes) {
     std::optional<Bitmap32> frame = DecodePng(bytes);
@@ -16,13 +28,8 @@ std::optional<Bitmap32> DecodeFrameImage(std::span<const uint8_t> bytes) {
     return frame;
 }
 
-std::string_view FileNameOf(std::string_view path) {
-    const size_t separator = path.find_last_of("\\/");
-    return separator == std::string_view::npos ? path : path.substr(separator + 1);
-}
-
 std::optional<Bitmap32> LoadFrameImage(const std::string& path, FrameFileAccess& files) {
-    const std::string name(FileNameOf(path));
+    const std::string name(fileNameOf(path));
     if (!files.Exists(path)) {
         files.Tell("File not found! " + name);
         return std::nullopt;

@@ -8,7 +8,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "gfx/bitmap32.h"
@@ -35,9 +34,6 @@ public:
 
 // LoadFrameImage: the picture, or nothing after telling the user why.
 std::optional<Bitmap32> LoadFrameImage(const std::string& path, FrameFileAccess& files);
-
-// The part of a path after its last folder separator.
-std::string_view FileNameOf(std::string_view path);
 
 // The frame file check before loading: a file that is there must have
 // exactly the length of the one that ships with the program.
