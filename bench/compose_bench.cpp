@@ -58,10 +58,7 @@ std::unique_ptr<ClockScene> runningScene(uint8_t skin) {
     settings.Recurrent.Minute = 30;
     turnTo(*scene, ((10 * 60 + 8) * 60 + 30) * 1000);
     RedrawInfoPanel(*scene, settings, {16, "Wednesday", "December"}, true, 10, text, 96);
-    scene->BeginUpdate();
-    for (int layer = HourShadowLayer; layer <= SecondHandLayer; ++layer) scene->SetVisible(SceneLayer(layer), true);
-    scene->EndUpdate();
-    scene->Changed();
+    scene->ShowHands(true);
     return scene;
 }
 

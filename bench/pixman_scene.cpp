@@ -1,3 +1,5 @@
+// PixmanScene: the clock scene's layers as pixman images, composed in full
+// with OVER and bilinear affine transforms for the benchmark.
 #include "pixman_scene.h"
 
 #include <cmath>

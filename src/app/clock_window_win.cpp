@@ -130,7 +130,7 @@ LRESULT ClockWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         desktop_.CaptureLost();
         break;
     case WM_MOUSEWHEEL:
-        wheel_.Add(*this, GET_WHEEL_DELTA_WPARAM(wParam));
+        wheel_.Add(*this, pump_, GET_WHEEL_DELTA_WPARAM(wParam));
         return 0;
     case TrayCallbackMessage:
         switch (static_cast<UINT>(lParam)) {
@@ -274,8 +274,6 @@ void ClockWindow::HideTaskbarButton() { RemoveTaskbarButton(Handle()); }
 void ClockWindow::SetTimerInterval(unsigned milliseconds) { tickTimer_.SetInterval(milliseconds); }
 
 void ClockWindow::ApplySkin() { face_.ApplySkin(settings_.Record().SkinIndex); }
-
-void ClockWindow::PumpWait(int milliseconds) { ::PumpWait(static_cast<unsigned>(milliseconds), pump_); }
 
 void ClockWindow::ApplyStayOnTop(bool on) {
     menu_.CheckStayOnTop(on);

@@ -95,7 +95,6 @@ private:
     // SkinSelectionHost
     uint8_t& SkinIndex() override { return settings_.Record().SkinIndex; }
     void ApplySkin() override;
-    void PumpWait(int milliseconds) override;
 
     // SettingsLoadEffects
     void ApplyStayOnTop(bool on) override;

@@ -15,25 +15,11 @@ void ClockFace::TurnHands(const HandAngles& angles, bool showSecondHand) {
 }
 
 void ClockFace::ShowHands(bool showSecondHand) {
-    if (!scene_) return;
-    scene_->BeginUpdate();
-    for (SceneLayer layer : {HourShadowLayer, HourHandLayer, MinuteShadowLayer, MinuteHandLayer})
-        scene_->SetVisible(layer, true);
-    if (showSecondHand) {
-        scene_->SetVisible(SecondShadowLayer, true);
-        scene_->SetVisible(SecondHandLayer, true);
-    }
-    scene_->EndUpdate();
-    scene_->Changed();
+    if (scene_) scene_->ShowHands(showSecondHand);
 }
 
 void ClockFace::SetSecondHandVisible(bool visible) {
-    if (!scene_) return;
-    scene_->BeginUpdate();
-    scene_->SetVisible(SecondShadowLayer, visible);
-    scene_->SetVisible(SecondHandLayer, visible);
-    scene_->EndUpdate();
-    scene_->Changed();
+    if (scene_) scene_->SetSecondHandVisible(visible);
 }
 
 void ClockFace::ApplySkin(uint8_t skinIndex) {

@@ -1,3 +1,5 @@
+// The scene's layers built and reskinned from the pictures, with the rules
+// for where each hand turns and how strong its shadow is.
 #include "face/clock_scene.h"
 
 namespace {
@@ -7,9 +9,9 @@ constexpr float HalfHeight = ClockHeight / 2.0f;  // 224.5
 
 HandPicture pictureOf(SceneLayer layer) { return static_cast<HandPicture>(layer - HourShadowLayer); }
 
-}  // namespace
-
-PointF HandPosition(SceneLayer layer) {
+// Where the pivot of a rotating layer lands: the centre for hands, displaced
+// down and to the right for shadows.
+PointF handPosition(SceneLayer layer) {
     switch (layer) {
     case HourShadowLayer: return {HalfWidth + 2, HalfHeight + 2};
     case MinuteShadowLayer: return {HalfWidth + 3 - 1, HalfHeight + 3};
@@ -18,7 +20,8 @@ PointF HandPosition(SceneLayer layer) {
     }
 }
 
-PointF HandPivot(SceneLayer layer, uint8_t skin, int width, int height) {
+// The pivot in a hand or shadow bitmap of the given size, by the skin's rule.
+PointF handPivot(SceneLayer layer, uint8_t skin, int width, int height) {
     const bool dark = SkinAt(skin).hands == HandSet::Dark;
     int tail = 0;  // rows below the pivot
     switch (layer) {
@@ -30,6 +33,8 @@ PointF HandPivot(SceneLayer layer, uint8_t skin, int width, int height) {
     }
     return {width / 2.0f, static_cast<float>(height - tail)};
 }
+
+}  // namespace
 
 uint8_t LayerMasterAlpha(SceneLayer layer) {
     const bool shadow = layer == HourShadowLayer || layer == MinuteShadowLayer || layer == SecondShadowLayer;
@@ -52,8 +57,8 @@ void ClockScene::BuildScene(uint8_t skinIndex) {
     for (int i = HourShadowLayer; i <= SecondHandLayer; ++i) {
         const auto layer = static_cast<SceneLayer>(i);
         const Bitmap32& picture = hands[pictureOf(layer)];
-        image_.AddRotating(picture, HandPivot(layer, skin, picture.Width(), picture.Height()),
-                           HandPosition(layer), LayerMasterAlpha(layer), false);
+        image_.AddRotating(picture, handPivot(layer, skin, picture.Width(), picture.Height()),
+                           handPosition(layer), LayerMasterAlpha(layer), false);
     }
     image_.AddPositioned(hands[CapPicture], ClockWidth / 2 - 16 - 1, ClockHeight / 2 - 16 + 1, 255, true);
     image_.EndUpdate();
@@ -63,8 +68,8 @@ void ClockScene::BuildScene(uint8_t skinIndex) {
 void ClockScene::setHandPicture(SceneLayer layer, uint8_t skin) {
     const Bitmap32& picture = pictures_.HandsOf(skin)[pictureOf(layer)];
     image_.SetBitmap(layer, picture);
-    image_.SetPivot(layer, HandPivot(layer, skin, picture.Width(), picture.Height()));
-    image_.SetPosition(layer, HandPosition(layer));
+    image_.SetPivot(layer, handPivot(layer, skin, picture.Width(), picture.Height()));
+    image_.SetPosition(layer, handPosition(layer));
     image_.SetMasterAlpha(layer, LayerMasterAlpha(layer));
 }
 
@@ -76,6 +81,26 @@ void ClockScene::ApplySkin(uint8_t skinIndex) {
     for (int i = HourShadowLayer; i <= SecondHandLayer; ++i) setHandPicture(static_cast<SceneLayer>(i), skin);
     image_.SetBitmap(CapLayer, pictures_.HandsOf(skin)[CapPicture]);
     image_.SetMasterAlpha(CapLayer, 255);
+    image_.EndUpdate();
+    image_.Changed();
+}
+
+void ClockScene::ShowHands(bool withSecondHand) {
+    image_.BeginUpdate();
+    for (SceneLayer layer : {HourShadowLayer, HourHandLayer, MinuteShadowLayer, MinuteHandLayer})
+        image_.SetVisible(layer, true);
+    if (withSecondHand) {
+        image_.SetVisible(SecondShadowLayer, true);
+        image_.SetVisible(SecondHandLayer, true);
+    }
+    image_.EndUpdate();
+    image_.Changed();
+}
+
+void ClockScene::SetSecondHandVisible(bool visible) {
+    image_.BeginUpdate();
+    image_.SetVisible(SecondShadowLayer, visible);
+    image_.SetVisible(SecondHandLayer, visible);
     image_.EndUpdate();
     image_.Changed();
 }

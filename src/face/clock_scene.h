@@ -25,11 +25,6 @@ enum SceneLayer : int {
     SceneLayerCount = 9,
 };
 
-// Where the pivot of a rotating layer (2 to 7) lands: the centre for hands,
-// displaced down and to the right for shadows.
-PointF HandPosition(SceneLayer layer);
-// The pivot in a hand or shadow bitmap of the given size, by the skin's rule.
-PointF HandPivot(SceneLayer layer, uint8_t skin, int width, int height);
 // 48 for the shadows, 255 for everything else.
 uint8_t LayerMasterAlpha(SceneLayer layer);
 
@@ -46,7 +41,14 @@ public:
     // every angle and visible flag and the panel.
     void ApplySkin(uint8_t skinIndex);
 
-    // Layer access for the tick, the info panel and the settings page.
+    // The first tick's reveal: the hour and minute hands with their shadows,
+    // and the second hand with its shadow when asked; one repaint. A second
+    // hand already shown stays shown.
+    void ShowHands(bool withSecondHand);
+    // The second hand and its shadow appear or vanish together, in one repaint.
+    void SetSecondHandVisible(bool visible);
+
+    // Layer access for the tick, the info panel and the tests.
     void SetAngle(SceneLayer layer, float degrees) { image_.SetAngle(layer, degrees); }
     void SetVisible(SceneLayer layer, bool visible) { image_.SetVisible(layer, visible); }
     void SetPanelBitmap(Bitmap32 panel) { image_.SetBitmap(PanelLayer, std::move(panel)); }
@@ -57,8 +59,8 @@ public:
     void EndUpdate() { image_.EndUpdate(); }
     void Changed() { image_.Changed(); }
 
-    // The image itself: its Output() is what the window shows, LastDirty()
-    // what the last repaint changed, OnRepaint() how the window hears of it.
+    // The image itself: its Output() is what the window shows, OnRepaint()
+    // how the window hears what the last repaint changed.
     LayeredImage& ClockImage() { return image_; }
     const LayeredImage& ClockImage() const { return image_; }
     const ScenePictures& Pictures() const { return pictures_; }

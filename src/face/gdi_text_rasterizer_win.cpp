@@ -1,3 +1,5 @@
+// GDI behind TextRasterizer: the panel font at any size, measured and drawn
+// without smoothing into a memory bitmap read back as coverage.
 #include "face/gdi_text_rasterizer_win.h"
 
 #include <windows.h>

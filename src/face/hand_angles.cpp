@@ -1,3 +1,5 @@
+// The hands' angles from the time of day, and the scene's hand layers
+// turned to them in one update.
 #include "face/hand_angles.h"
 
 HandAngles HandAnglesAt(uint16_t hour, uint16_t minute, uint16_t second, uint16_t millisecond) {

@@ -1,3 +1,5 @@
+// The info panel's lines, colours and font size from the settings, and the
+// panel bitmap drawn and put into the scene.
 #include "face/info_panel.h"
 
 #include "gfx/text_coverage.h"

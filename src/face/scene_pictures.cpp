@@ -1,3 +1,5 @@
+// The scene's pictures decoded from the embedded assets by their file
+// names, all or nothing.
 #include "face/scene_pictures.h"
 
 #include <string>

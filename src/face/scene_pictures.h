@@ -8,7 +8,8 @@
 #include "face/skins.h"
 #include "gfx/bitmap32.h"
 
-// Items 3 to 9 of a hand set, in that order.
+// A hand set's pictures in the order of the scene layers they fill, from
+// HourShadowLayer up to CapLayer.
 enum HandPicture { HourShadowPicture, HourPicture, MinuteShadowPicture, MinutePicture,
                    SecondShadowPicture, SecondPicture, CapPicture, HandPictureCount };
 

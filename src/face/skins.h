@@ -1,5 +1,5 @@
-// The ten skins: menu captions and item names, and which face and hand set
-// each one uses.
+// The ten skins: their menu captions, and which hand set each one uses (the
+// face picture goes by the skin's index).
 #pragma once
 
 #include <array>
@@ -13,22 +13,21 @@ inline constexpr int SkinCount = 10;
 enum class HandSet { Light, Dark };
 
 struct Skin {
-    std::string_view caption;   // the "Select skin" menu text
-    std::string_view menuItem;  // the menu item's name
+    std::string_view caption;  // the "Select skin" menu text
     HandSet hands;
 };
 
 inline constexpr std::array<Skin, SkinCount> Skins{{
-    {"Black", "Default1", HandSet::Light},
-    {"Blue", "Night1", HandSet::Light},
-    {"Green", "Classic1", HandSet::Light},
-    {"Extra1", "Extra11", HandSet::Light},
-    {"Extra2", "Extra21", HandSet::Light},
-    {"Extra3", "Extra31", HandSet::Light},
-    {"Light1", "Light11", HandSet::Dark},
-    {"Light2", "Light21", HandSet::Dark},
-    {"Light3", "Light31", HandSet::Dark},
-    {"Light4", "Light41", HandSet::Dark},
+    {"Black", HandSet::Light},
+    {"Blue", HandSet::Light},
+    {"Green", HandSet::Light},
+    {"Extra1", HandSet::Light},
+    {"Extra2", HandSet::Light},
+    {"Extra3", HandSet::Light},
+    {"Light1", HandSet::Dark},
+    {"Light2", HandSet::Dark},
+    {"Light3", HandSet::Dark},
+    {"Light4", HandSet::Dark},
 }};
 
 // Out-of-range indices are treated as skin 0, as the settings load does.

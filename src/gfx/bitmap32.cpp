@@ -1,3 +1,5 @@
+// Bitmap32's filled construction and opacity test, and the rectangle
+// arithmetic that clipping and dirty boxes use.
 #include "gfx/bitmap32.h"
 
 #include <algorithm>

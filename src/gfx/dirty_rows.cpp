@@ -1,3 +1,5 @@
+// DirtyRows: spans grown row by row, and turned into disjoint rectangles
+// (and their box) only when a repaint is reported.
 #include "gfx/dirty_rows.h"
 
 #include <algorithm>

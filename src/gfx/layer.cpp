@@ -1,3 +1,5 @@
+// A layer's derived data: the premultiplied, padded copy and its ink boxes
+// from the bitmap; the mapping, reach, footprint and cover from its place.
 #include "gfx/layer.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// LayeredImage's change tracking and incremental composition: the unmoving
+// bottom layers kept composed, the rest redrawn over the dirty spans only.
 #include "gfx/layered_image.h"
 
 #include <algorithm>
@@ -80,11 +82,6 @@ void copySpan(Bitmap32& to, const Bitmap32& from, int y, RowSpan span) {
 
 }  // namespace
 
-void DrawLayer(Bitmap32& target, const Layer& layer, const IntRect& clip) {
-    const IntRect area = Intersect(clip, target.Bounds());
-    for (int y = area.top; y < area.bottom; ++y) drawLayerRow(target, layer, y, {area.left, area.right});
-}
-
 LayeredImage::LayeredImage(int width, int height)
     : background_(width, height, OpaqueBlack), below_(width, height, OpaqueBlack),
       output_(width, height, OpaqueBlack), dirty_(width, height), belowDirty_(width, height),
@@ -153,15 +150,6 @@ void LayeredImage::SetMasterAlpha(int index, uint8_t masterAlpha) {
     Slot& s = slot(index);
     if (s.layer.masterAlpha == masterAlpha) return;
     s.layer.masterAlpha = masterAlpha;
-    s.changed = true;
-}
-
-void LayeredImage::SetLocation(int index, int left, int top) {
-    Slot& s = slot(index);
-    if (s.layer.left == left && s.layer.top == top) return;
-    s.layer.left = left;
-    s.layer.top = top;
-    s.layer.Place();
     s.changed = true;
 }
 
@@ -342,7 +330,6 @@ void LayeredImage::Changed() {
     composeFromBelow();
     std::swap(dirty_, repainted_);
     lastRectsMade_ = false;
-    lastDirty_ = repainted_.Box();
     ++repaintCount_;
-    if (onRepaint_) onRepaint_(lastDirty_);
+    if (onRepaint_) onRepaint_(repainted_.Box());
 }

@@ -13,7 +13,7 @@
 #include "gfx/bitmap32.h"
 #include "gfx/dirty_rows.h"
 #include "gfx/layer.h"
-#include "gfx/rotated_run.h"
+#include "gfx/row_run.h"
 
 class LayeredImage {
 public:
@@ -47,7 +47,6 @@ public:
     void SetBitmap(int index, Bitmap32 bitmap);
     void SetVisible(int index, bool visible);
     void SetMasterAlpha(int index, uint8_t masterAlpha);
-    void SetLocation(int index, int left, int top);
     void SetAngle(int index, float degrees);
     void SetPivot(int index, PointF pivot);
     void SetPosition(int index, PointF position);
@@ -68,9 +67,8 @@ public:
 
     // The composed image: opaque, Width() x Height().
     const Bitmap32& Output() const { return output_; }
-    // What the last repaint recomposed: disjoint rectangles and their box.
+    // What the last repaint recomposed, as disjoint rectangles.
     const std::vector<IntRect>& LastDirtyRects() const;
-    IntRect LastDirty() const { return lastDirty_; }
     uint64_t RepaintCount() const { return repaintCount_; }
 
 private:
@@ -104,9 +102,5 @@ private:
     // Made from repainted_ when first asked for: the window needs only the box.
     mutable std::vector<IntRect> lastRects_;
     mutable bool lastRectsMade_ = false;
-    IntRect lastDirty_;
     uint64_t repaintCount_ = 0;
 };
-
-// Draws one layer over `target` (an opaque image) inside `clip`.
-void DrawLayer(Bitmap32& target, const Layer& layer, const IntRect& clip);

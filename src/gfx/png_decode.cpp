@@ -1,22 +1,95 @@
+// DecodePng on libpng's sequential reader: bytes from memory, every colour
+// type turned into 8-bit BGRA by libpng's own transformations, and a setjmp
+// that turns any libpng error into nothing decoded.
 #include "gfx/png_decode.h"
 
 #include <png.h>
 
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace {
+
+struct MemoryReader {
+    const uint8_t* data;
+    size_t size;
+    size_t position;
+};
+
+void readFromMemory(png_structp png, png_bytep out, size_t count) {
+    auto* reader = static_cast<MemoryReader*>(png_get_io_ptr(png));
+    if (count > reader->size - reader->position) png_error(png, "truncated");
+    std::memcpy(out, reader->data + reader->position, count);
+    reader->position += count;
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
+// What the libpng pass fills in. It lives outside the function that calls
+// setjmp, so a jump out of libpng skips no destructor and loses no value.
+struct Decoding {
+    MemoryReader reader{};
+    Bitmap32 bitmap;
+    std::vector<png_bytep> rows;
+};
+
+bool readBgra(Decoding& d) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, ignoreWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_user_limits(png, MaxPngSide, MaxPngSide);
+    png_set_chunk_malloc_max(png, MaxPngChunkBytes);
+    png_set_chunk_cache_max(png, 64);
+    png_set_read_fn(png, &d.reader, readFromMemory);
+    png_read_info(png, info);
+
+    const uint32_t width = png_get_image_width(png, info);
+    const uint32_t height = png_get_image_height(png, info);
+    if (static_cast<uint64_t>(width) * height > MaxPngPixels) png_error(png, "too large");
+    const int colorType = png_get_color_type(png, info);
+    const int bitDepth = png_get_bit_depth(png, info);
+    const bool transparencyChunk = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+
+    if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY && bitDepth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (transparencyChunk) png_set_tRNS_to_alpha(png);
+    if (bitDepth == 16) png_set_scale_16(png);
+    if ((colorType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+    if ((colorType & PNG_COLOR_MASK_ALPHA) == 0 && !transparencyChunk) png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_set_bgr(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_error(png, "layout");
+
+    try {
+        d.bitmap = Bitmap32(static_cast<int>(width), static_cast<int>(height));
+        d.rows.resize(height);
+    } catch (const std::bad_alloc&) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    for (uint32_t y = 0; y < height; ++y) d.rows[y] = reinterpret_cast<png_bytep>(d.bitmap.Row(static_cast<int>(y)));
+    png_read_image(png, d.rows.data());
+    // Whatever follows the image data (IEND, late text chunks) is not needed.
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+}  // namespace
+
 std::optional<Bitmap32> DecodePng(std::span<const uint8_t> bytes) {
-    if (bytes.empty()) return std::nullopt;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
-    // 8-bit formats of the simplified reader keep alpha straight.
-    image.format = PNG_FORMAT_BGRA;
-    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
-        png_image_free(&image);
-        return std::nullopt;
-    }
-    Bitmap32 bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
-    if (!png_image_finish_read(&image, nullptr, bitmap.Bytes(), 0, nullptr)) {
-        png_image_free(&image);
-        return std::nullopt;
-    }
-    return bitmap;
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return std::nullopt;
+    Decoding d;
+    d.reader = {bytes.data(), bytes.size(), 0};
+    if (!readBgra(d)) return std::nullopt;
+    return std::move(d.bitmap);
 }

@@ -1,3 +1,5 @@
+// The reference composition, written for plainness rather than speed:
+// every pixel of every visible layer sampled straight from its mapping.
 #include "gfx/reference_compositor.h"
 
 #include "gfx/pixel_ops.h"

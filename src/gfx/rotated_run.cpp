@@ -1,3 +1,5 @@
+// The plain run kernels, which every other kernel must match, and the
+// choice of the kernel each run goes through.
 #include "gfx/rotated_run.h"
 
 #include "gfx/pixel_ops.h"

@@ -11,6 +11,7 @@
 
 #include "gfx/bitmap32.h"
 #include "gfx/layer.h"
+#include "gfx/row_run.h"
 
 enum class RunKernel { Plain, Sse2, Ssse3, Avx2 };
 
@@ -20,13 +21,6 @@ const char* RunKernelName(RunKernel kernel);
 // Chooses the kernel for every later run; the fastest available at start.
 void UseRunKernel(RunKernel kernel);
 RunKernel CurrentRunKernel();
-
-// Pixels [left, right) of image row y.
-struct RowRun {
-    int y = 0;
-    int left = 0;
-    int right = 0;
-};
 
 // Draws runs of a rotating layer over `target`, all in one call so that a
 // kernel's set-up is paid once per layer, not once per row. Pixel x of row y

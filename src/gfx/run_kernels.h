@@ -10,7 +10,7 @@
 
 #include "gfx/bitmap32.h"
 #include "gfx/layer.h"
-#include "gfx/rotated_run.h"
+#include "gfx/row_run.h"
 
 using RunsFunction = void (*)(Bitmap32&, const Layer&, const RowRun*, size_t);
 using BlendFunction = void (*)(Color32* row, const Color32* premultiplied, int count, uint32_t master);

@@ -1,3 +1,5 @@
+// Rotation: the forward mapping of a turned layer, its 16.16 inverse for
+// sampling, and the image box the turned bitmap can reach.
 #include "gfx/sample_mapping.h"
 
 #include <algorithm>

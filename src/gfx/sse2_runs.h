@@ -11,7 +11,8 @@
 
 #include "gfx/bitmap32.h"
 #include "gfx/pixel_ops.h"
-#include "gfx/rotated_run.h"
+#include "gfx/row_run.h"
+#include "gfx/sample_mapping.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+// Text coverage: the 16 x 16 average of a large rendering, and the colour
+// laid over the bitmap through that coverage.
 #include "gfx/text_coverage.h"
 
 #include <vector>

@@ -1,3 +1,5 @@
+// The frame file through Win32: its length, whether it is there, its bytes
+// up to a bound, and the message box that reports a problem.
 #include "window/frame_files_win.h"
 
 #include "platform/whole_file_win.h"

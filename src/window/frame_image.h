@@ -1,6 +1,6 @@
 // The frame image "orm.pro": a PNG beside the executable that gives the
-// clock its soft outline and shadow. Decoded here into the premultiplied
-// picture the frame window shows, with the grey-mask rule applied.
+// clock its soft outline and shadow. Turned here into the premultiplied
+// picture the frame window shows, by the grey-mask rule.
 #pragma once
 
 #include <cstddef>
@@ -8,21 +8,17 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "gfx/bitmap32.h"
 
-// Bounds that keep a hostile file from taking unbounded memory; the real
-// frame is a few hundred pixels each way.
-inline constexpr uint32_t MaxFrameSide = 4096;
-inline constexpr uint64_t MaxFramePixels = 4096ull * 2048ull;
+// Longer files are not read at all: the real one is a few kilobytes, and
+// DecodePng bounds the picture itself.
 inline constexpr size_t MaxFrameFileBytes = 32u << 20;
 
-// Pixels in blue, green, red, alpha with the colours premultiplied by the
-// grey mask (see grey_mask.h). Any PNG colour type and bit depth; a tRNS
-// chunk's transparency counts as an alpha channel. Nothing for a file that
-// is not a whole, sane PNG.
+// The PNG's pixels (as DecodePng gives them) with the colours premultiplied
+// by the grey mask (see grey_mask.h); a file without transparency stays
+// opaque. Nothing for a file that DecodePng refuses.
 std::optional<Bitmap32> DecodeFrameImage(std::span<const uint8_t> bytes);
 
 // What loading the frame image needs of the system.
@@ -38,9 +34,6 @@ public:
 
 // LoadFrameImage: the picture, or nothing after telling the user why.
 std::optional<Bitmap32> LoadFrameImage(const std::string& path, FrameFileAccess& files);
-
-// The part of a path after its last folder separator.
-std::string_view FileNameOf(std::string_view path);
 
 // The frame file check before loading: a file that is there must have
 // exactly the length of the one that ships with the program.

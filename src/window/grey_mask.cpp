@@ -1,3 +1,5 @@
+// The grey-mask rule, with the table of the fifteen exact halves that the
+// rule rounds its own way.
 #include "window/grey_mask.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// FreeType behind TextRasterizer for the native tools: UTF-8 decoded, the
+// text measured and its glyphs placed in the cell as GDI would.
 #include "tools/render/freetype_text.h"
 
 #include <ft2build.h>

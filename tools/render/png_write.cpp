@@ -1,3 +1,4 @@
+// WritePng on libpng's writer: opaque pictures as RGB, others as RGBA.
 #include "tools/render/png_write.h"
 
 #include <png.h>

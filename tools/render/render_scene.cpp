@@ -1,3 +1,5 @@
+// Draws the clock as the program shows it after its first tick, through the
+// program's own scene, hand and panel code, and the ten skins side by side.
 #include "tools/render/render_scene.h"
 
 #include <chrono>
@@ -29,15 +31,7 @@ Bitmap32 RenderClock(const ScenePictures& pictures, TextRasterizer& text, const 
                          std::string(WeekdayNames[static_cast<size_t>(DayOfWeek(t.year, t.month, t.day) - 1)]),
                          std::string(MonthNames[static_cast<size_t>(t.month - 1)])};
     RedrawInfoPanel(scene, settings, date, true, t.hour, text, request.pixelsPerInch);
-    scene.BeginUpdate();
-    for (SceneLayer layer : {HourShadowLayer, HourHandLayer, MinuteShadowLayer, MinuteHandLayer})
-        scene.SetVisible(layer, true);
-    if (showSecondHand) {
-        scene.SetVisible(SecondShadowLayer, true);
-        scene.SetVisible(SecondHandLayer, true);
-    }
-    scene.EndUpdate();
-    scene.Changed();
+    scene.ShowHands(showSecondHand);
     return scene.ClockImage().Output();
 }
 

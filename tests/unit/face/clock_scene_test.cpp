@@ -1,3 +1,5 @@
+// The clock scene: its nine layers, the skin rules for pivots and pictures,
+// which hands show when, and where the hands and shadows land.
 #include "face/clock_scene.h"
 
 #include <gtest/gtest.h>
@@ -118,22 +120,75 @@ TEST(ClockScene, SkinFiveToSixSwapsTheHandSetAndKeepsTheAngles) {
     EXPECT_EQ(scene.LayerAt(CapLayer).bitmap, pictures.handSets[1][CapPicture]);
 }
 
+constexpr SceneLayer hourAndMinuteLayers[] = {HourShadowLayer, HourHandLayer, MinuteShadowLayer, MinuteHandLayer};
+
 TEST(ClockScene, ASkinChangeKeepsHiddenSecondHandHidden) {
     ClockScene scene(BuiltInPictures());
     scene.BuildScene(0);
-    // The first tick with ShowSecondHand off.
-    scene.BeginUpdate();
-    for (SceneLayer layer : {HourShadowLayer, HourHandLayer, MinuteShadowLayer, MinuteHandLayer})
-        scene.SetVisible(layer, true);
-    scene.EndUpdate();
-    scene.Changed();
+    scene.ShowHands(false);  // the first tick with the second hand off
 
     scene.ApplySkin(7);
-    for (SceneLayer layer : {HourShadowLayer, HourHandLayer, MinuteShadowLayer, MinuteHandLayer})
+    for (SceneLayer layer : hourAndMinuteLayers)
         EXPECT_TRUE(scene.LayerAt(layer).visible) << layer;
     EXPECT_FALSE(scene.LayerAt(SecondShadowLayer).visible);
     EXPECT_FALSE(scene.LayerAt(SecondHandLayer).visible);
     EXPECT_EQ(scene.LayerAt(SecondHandLayer).bitmap, BuiltInPictures().handSets[1][SecondPicture]);
+}
+
+TEST(ClockScene, ShowHandsRevealsThemInOneRepaint) {
+    for (bool withSecondHand : {false, true}) {
+        SCOPED_TRACE(withSecondHand);
+        ClockScene scene(BuiltInPictures());
+        scene.BuildScene(0);
+        TurnHands(scene, HandAnglesAt(4, 40, 20, 0), true);
+        const uint64_t repaints = scene.ClockImage().RepaintCount();
+        scene.ShowHands(withSecondHand);
+        EXPECT_EQ(scene.ClockImage().RepaintCount(), repaints + 1);
+        for (SceneLayer layer : hourAndMinuteLayers) EXPECT_TRUE(scene.LayerAt(layer).visible) << layer;
+        EXPECT_EQ(scene.LayerAt(SecondShadowLayer).visible, withSecondHand);
+        EXPECT_EQ(scene.LayerAt(SecondHandLayer).visible, withSecondHand);
+    }
+}
+
+TEST(ClockScene, ShowHandsWithoutTheSecondHandLeavesAShownOneShown) {
+    ClockScene scene(BuiltInPictures());
+    scene.BuildScene(0);
+    scene.ShowHands(true);
+    const uint64_t repaints = scene.ClockImage().RepaintCount();
+    scene.ShowHands(false);
+    EXPECT_TRUE(scene.LayerAt(SecondShadowLayer).visible);
+    EXPECT_TRUE(scene.LayerAt(SecondHandLayer).visible);
+    EXPECT_EQ(scene.ClockImage().RepaintCount(), repaints);  // nothing changed, nothing painted
+}
+
+TEST(ClockScene, TheSecondHandAndItsShadowComeAndGoTogetherInOneRepaint) {
+    // The same time drawn with and without the second hand, for comparison.
+    const HandAngles angles = HandAnglesAt(9, 5, 47, 0);
+    const auto shownAtTheStart = [&](bool withSecondHand) {
+        ClockScene scene(BuiltInPictures());
+        scene.BuildScene(7);
+        TurnHands(scene, angles, true);
+        scene.ShowHands(withSecondHand);
+        return scene.ClockImage().Output();
+    };
+    const Bitmap32 withSecondHand = shownAtTheStart(true);
+    const Bitmap32 withoutSecondHand = shownAtTheStart(false);
+    ASSERT_NE(withSecondHand, withoutSecondHand);
+
+    ClockScene scene(BuiltInPictures());
+    scene.BuildScene(7);
+    TurnHands(scene, angles, true);
+    scene.ShowHands(true);
+    const uint64_t repaints = scene.ClockImage().RepaintCount();
+    scene.SetSecondHandVisible(false);
+    EXPECT_EQ(scene.ClockImage().RepaintCount(), repaints + 1);
+    EXPECT_FALSE(scene.LayerAt(SecondShadowLayer).visible);
+    EXPECT_FALSE(scene.LayerAt(SecondHandLayer).visible);
+    EXPECT_EQ(scene.ClockImage().Output(), withoutSecondHand);
+
+    scene.SetSecondHandVisible(true);
+    EXPECT_EQ(scene.ClockImage().RepaintCount(), repaints + 2);
+    EXPECT_EQ(scene.ClockImage().Output(), withSecondHand);
 }
 
 TEST(ClockScene, TheCapKeepsItsPlaceForEverySkin) {

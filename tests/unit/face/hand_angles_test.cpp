@@ -1,3 +1,5 @@
+// Hand angles at times of day, and turning the hands as one repaint that
+// skips a hidden second hand.
 #include "face/hand_angles.h"
 
 #include <gtest/gtest.h>

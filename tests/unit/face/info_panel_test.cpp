@@ -1,3 +1,5 @@
+// The info panel: font size, colours, which lines show where, their
+// centring, and the redraw that shows the panel on the first tick.
 #include "face/info_panel.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The real clock scene through the compositor: every repaint equal to a
+// full composition, and a second's repaint kept small.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -40,13 +42,7 @@ TEST(SceneCompositor, IncrementalRepaintsEqualTheFullReference) {
             t = step == 2 ? secondOfDay(random) : (t + 1) % 86400;
             const bool showRed = (skin + step) % 4 != 0;
             TurnHands(scene, HandAnglesAt(t / 3600, t / 60 % 60, t % 60, millisecond(random)), showRed);
-            if (skin == 0 && step == 0) {
-                scene.BeginUpdate();
-                for (int layer = HourShadowLayer; layer <= SecondHandLayer; ++layer)
-                    scene.SetVisible(SceneLayer(layer), true);
-                scene.EndUpdate();
-                scene.Changed();
-            }
+            if (skin == 0 && step == 0) scene.ShowHands(true);
             scene.SetVisible(SecondShadowLayer, showRed);
             scene.SetVisible(SecondHandLayer, showRed);
             if (step % 2 == 0) {
@@ -69,10 +65,7 @@ TEST(SceneCompositor, ASecondRepaintsOnlyAroundTheHands) {
     ClockScene scene(BuiltInPictures());
     scene.BuildScene(1);
     TurnHands(scene, HandAnglesAt(10, 8, 30, 0), true);
-    scene.BeginUpdate();
-    for (int layer = HourShadowLayer; layer <= SecondHandLayer; ++layer) scene.SetVisible(SceneLayer(layer), true);
-    scene.EndUpdate();
-    scene.Changed();
+    scene.ShowHands(true);
 
     TurnHands(scene, HandAnglesAt(10, 8, 31, 0), true);
     long long area = 0;

@@ -1,21 +1,19 @@
-// A MessagePump on a clock of its own: every wait for a message lasts the
-// whole time asked and is written down, so a PumpWait(n) reads "wait n".
+// A fake message pump whose every wait lasts the whole time asked and is
+// written down, so a PumpWait(n) reads "wait n" among the other calls.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "platform/pump_wait.h"
+#include "fakes/fake_message_pump.h"
 
-class RecordingPump : public MessagePump {
+class RecordingPump : public FakeMessagePump {
 public:
-    explicit RecordingPump(std::function<void(std::string)> log) : log_(std::move(log)) {}
+    explicit RecordingPump(std::function<void(std::string)> log) : log_(std::move(log)) { step = UINT64_MAX; }
 
-    void DispatchPending() override {}
-    uint64_t MonotonicMilliseconds() override { return now_; }
     void WaitForMessage(uint64_t milliseconds) override {
-        now_ += milliseconds;
+        FakeMessagePump::WaitForMessage(milliseconds);
         log_("wait " + std::to_string(milliseconds));
         if (duringWait) duringWait();
     }
@@ -25,5 +23,4 @@ public:
 
 private:
     std::function<void(std::string)> log_;
-    uint64_t now_ = 0;
 };

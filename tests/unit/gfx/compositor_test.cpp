@@ -1,3 +1,5 @@
+// The compositor: sampling, blending and turning on small pictures, and the
+// incremental output held to the reference over random scenes and every kernel.
 #include "gfx/layered_image.h"
 #include "gfx/pixel_ops.h"
 #include "gfx/reference_compositor.h"

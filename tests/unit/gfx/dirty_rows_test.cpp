@@ -1,3 +1,5 @@
+// DirtyRows: spans grow and clip as pixels are added, and the rectangles
+// made from them cover exactly what was added, row by row.
 #include "gfx/dirty_rows.h"
 
 #include <gtest/gtest.h>

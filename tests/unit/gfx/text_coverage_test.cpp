@@ -1,3 +1,5 @@
+// Text coverage: the block average, the colour laid over through it, and
+// clipping at the target's edges.
 #include "gfx/text_coverage.h"
 
 #include <gtest/gtest.h>

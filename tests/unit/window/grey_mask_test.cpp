@@ -1,3 +1,5 @@
+// The grey-mask rule for every alpha, the frame pixel on either side of
+// 240, and the premultiplication's rounding.
 #include "window/grey_mask.h"
 
 #include <gtest/gtest.h>
