@@ -1,35 +1,38 @@
-#include "alarms/message_window_win.h"
+#include "platform/message_only_window_win.h"
 
 namespace {
-constexpr const wchar_t* ClassName = L"OrlimoMessageWindow";
+// Shared by every instance; registered by the first one.
+constexpr const wchar_t* MessageOnlyWindowClass = L"OrlimoMessageWindow";
 }
 
-MessageWindow::MessageWindow(Handler handler) : handler_(std::move(handler)) {
+MessageOnlyWindow::MessageOnlyWindow(Handler handler) : handler_(std::move(handler)) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
-    if (!GetClassInfoExW(instance, ClassName, &windowClass)) {
-        windowClass.lpfnWndProc = &MessageWindow::WindowProc;
+    if (!GetClassInfoExW(instance, MessageOnlyWindowClass, &windowClass)) {
+        windowClass.lpfnWndProc = &MessageOnlyWindow::WindowProc;
         windowClass.hInstance = instance;
-        windowClass.lpszClassName = ClassName;
+        windowClass.lpszClassName = MessageOnlyWindowClass;
         RegisterClassExW(&windowClass);
     }
-    handle_ = CreateWindowExW(0, ClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, this);
+    handle_ = CreateWindowExW(0, MessageOnlyWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                              instance, this);
 }
 
-MessageWindow::~MessageWindow() {
+MessageOnlyWindow::~MessageOnlyWindow() {
     if (handle_) {
         SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
         DestroyWindow(handle_);
     }
 }
 
-LRESULT CALLBACK MessageWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK MessageOnlyWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
+                                               LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
-    auto* self = reinterpret_cast<MessageWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = reinterpret_cast<MessageOnlyWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self && message >= WM_APP && message <= 0xBFFF) {
         self->handler_(message, wParam, lParam);
         return 0;

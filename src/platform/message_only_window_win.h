@@ -1,20 +1,21 @@
-// A hidden message-only window that hands every message it receives to one
-// handler, so work posted from elsewhere (a driver thread, the tick) runs
-// later on the user-interface thread, outside whoever posted it.
+// A hidden message-only window that hands every message of the range Windows
+// leaves to programs (WM_APP to 0xBFFF) to one handler, so work posted from
+// elsewhere (a driver thread, the tick) runs later on the user-interface
+// thread, outside whoever posted it.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
 
-class MessageWindow {
+class MessageOnlyWindow {
 public:
     using Handler = std::function<void(UINT message, WPARAM wParam, LPARAM lParam)>;
 
-    explicit MessageWindow(Handler handler);
-    ~MessageWindow();
-    MessageWindow(const MessageWindow&) = delete;
-    MessageWindow& operator=(const MessageWindow&) = delete;
+    explicit MessageOnlyWindow(Handler handler);
+    ~MessageOnlyWindow();
+    MessageOnlyWindow(const MessageOnlyWindow&) = delete;
+    MessageOnlyWindow& operator=(const MessageOnlyWindow&) = delete;
 
     HWND Handle() const { return handle_; }
 
@@ -24,7 +25,3 @@ private:
     Handler handler_;
     HWND handle_ = nullptr;
 };
-
-// Messages of our own for these windows.
-inline constexpr UINT WaveBufferDoneMessage = WM_APP + 0x510;
-inline constexpr UINT SoundFailureNoticeMessage = WM_APP + 0x511;

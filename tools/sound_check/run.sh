@@ -22,7 +22,7 @@ x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -Wall -Wextra -Werror \
   -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX -I"$root/src" \
   -municode -static -static-libgcc -static-libstdc++ \
   "$root/tools/sound_check/sound_check_win.cpp" \
-  "$root/src/alarms/message_window_win.cpp" "$root/src/alarms/wave_output_win.cpp" \
+  "$root/src/platform/message_only_window_win.cpp" "$root/src/alarms/wave_output_win.cpp" \
   "$root/src/alarms/sound_failure_notice_win.cpp" "$root/src/platform/wide_text_win.cpp" \
   "$build/src/liborlimo_core.a" -lwinmm -o "$scratch/sound_check.exe"
 
