@@ -20,8 +20,7 @@ void ClockWindow::UpdateTrayTooltip(uint16_t hour, uint16_t minute) {
 }
 
 void ClockWindow::CheckAlarms(const ClockReading& r) {
-    alarms_.CheckAlarms({static_cast<uint8_t>(r.Hour), static_cast<uint8_t>(r.Minute),
-                         static_cast<uint8_t>(r.Second), r.Day, r.Month, r.DayOfWeek});
+    alarms_.CheckAlarms(r);
 }
 
 void ClockWindow::CheckChimes(uint16_t hour, uint16_t minute, uint16_t second) {
