@@ -349,8 +349,9 @@ INSTANTIATE_TEST_SUITE_P(From, ClockSetBack,
                          testing::Values(SetBackCase{4, 1}, SetBackCase{5, 1},
                                          SetBackCase{6, 2}, SetBackCase{20, 2}));
 
-// Ways the rest of the alarm minute can go by without the old re-arm ever
-// seeing it; the next matching day must ring all the same.
+// Ways the rest of the alarm minute can go by unseen after a ring: the
+// machine asleep, the alarm switched off or moved. The next matching day must
+// ring all the same.
 struct MissedRearmCase {
     const char* name;
     void (*afterRing)(Fixture&);  // from second 1 of the alarm minute on

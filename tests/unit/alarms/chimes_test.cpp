@@ -74,8 +74,8 @@ const ChimeCase Cases[] = {
      through(at(14, 59, 59), at(14, 59, 59)) + through(at(15, 1, 0), at(15, 1, 0)) +
          through(at(15, 59, 59), at(16, 0, 6)),
      {HourBeep, Hour16}},
-    // No run in second 2: the beep's old re-arm second and the spoken hour's
-    // firing second are both missed.
+    // No run in second 2: that hour goes unspoken, and the runs after it still
+    // re-arm both marks for the next hour.
     {"MissedSecondTwoStillBeepsNextHour", true, true,
      through(at(14, 59, 59), at(15, 0, 1)) + through(at(15, 0, 9), at(15, 0, 9)) +
          through(at(15, 59, 59), at(16, 0, 6)),
