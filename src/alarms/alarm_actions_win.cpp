@@ -2,10 +2,7 @@
 
 #include "alarms/power_actions_win.h"
 
-void AlarmActions::CheckAlarms(const ClockReading& r) {
-    scheduler_.CheckAlarms({static_cast<uint8_t>(r.Hour), static_cast<uint8_t>(r.Minute),
-                            static_cast<uint8_t>(r.Second), r.Day, r.Month, r.DayOfWeek});
-}
+void AlarmActions::CheckAlarms(const ClockReading& reading) { scheduler_.CheckAlarms(reading); }
 
 void AlarmActions::CheckChimes(uint16_t hour, uint16_t minute, uint16_t second) {
     ::CheckChimes(hour, minute, second, settings_, chimeMarks_, soundBank_);

@@ -12,12 +12,12 @@ std::string AlarmMessageText(uint8_t hour, uint8_t minute) {
 
 FadeStep MessageFade::Step() {
     FadeStep step;
-    if (FadeCount >= 100) {
+    if (stepsTaken_ >= 100) {
         step.StopTimer = true;
         return step;
     }
-    ++FadeCount;
-    if (FadeCount <= 10) step.Alpha = static_cast<uint8_t>(FadeCount * 25);
-    step.BringToFront = FadeCount % 10 == 0;
+    ++stepsTaken_;
+    if (stepsTaken_ <= 10) step.Alpha = static_cast<uint8_t>(stepsTaken_ * 25);
+    step.BringToFront = stepsTaken_ % 10 == 0;
     return step;
 }

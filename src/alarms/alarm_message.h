@@ -25,16 +25,19 @@ struct FadeStep {
     bool BringToFront = false;
 };
 
-// Fades in over ten steps to 250 (never the full 255), then keeps pushing
-// the window to the front every tenth step until step 100; the event after
-// that switches the timer off.
+// Fades in over ten steps to 250 (never the full 255), then pushes the
+// window to the front every tenth step until step 100, so that windows opened
+// over it in those ten seconds do not bury it; the step after that switches
+// the timer off.
 class MessageFade {
 public:
-    // The window has just been shown: FadeCount := 0.
-    void Restart() { FadeCount = 0; }
+    // The window has just been shown, perhaps again while still fading: the
+    // fade starts over from the first step.
+    void Restart() { stepsTaken_ = 0; }
 
     // One event of the 100-millisecond fade timer.
     FadeStep Step();
 
-    int FadeCount = 0;  // 0 to 100, steps since the window was last shown
+private:
+    int stepsTaken_ = 0;  // 0 to 100, since the window was last shown
 };

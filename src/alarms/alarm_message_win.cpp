@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr int FormWidth = 200;
-constexpr int FormHeight = 150;
-constexpr RECT LabelBounds{64, 56, 64 + 81, 56 + 22};
-constexpr UINT_PTR Timer1 = 1;
-constexpr UINT Timer1Interval = 100;
+constexpr int WindowWidth = 200;  // the picture's size
+constexpr int WindowHeight = 150;
+constexpr RECT TimeBounds{64, 56, 64 + 81, 56 + 22};  // the time is centred in it
+constexpr UINT_PTR FadeTimerId = 1;
+constexpr UINT FadeStepMilliseconds = 100;
 
 // The picture as a top-down 32-bit DIB section; nullptr when the asset is
 // missing or damaged, and the window then shows a plain grey field.
@@ -33,9 +33,9 @@ HBITMAP loadPicture() {
 }  // namespace
 
 AlarmMessageWindow::~AlarmMessageWindow() {
-    if (Handle()) KillTimer(Handle(), Timer1);
-    if (Image1) DeleteObject(Image1);
-    if (AntiAliasLabel1Font) DeleteObject(AntiAliasLabel1Font);
+    if (Handle()) KillTimer(Handle(), FadeTimerId);
+    if (picture_) DeleteObject(picture_);
+    if (timeFont_) DeleteObject(timeFont_);
 }
 
 void AlarmMessageWindow::Create() {
@@ -45,11 +45,11 @@ void AlarmMessageWindow::Create() {
                 .caption = L"Alarm",
                 .style = WS_POPUP,
                 .exStyle = WS_EX_TOPMOST | WS_EX_LAYERED | WS_EX_TOOLWINDOW,  // no taskbar button
-                .bounds = {0, 0, FormWidth, FormHeight},
+                .bounds = {0, 0, WindowWidth, WindowHeight},
                 .owner = GetDesktopWindow()});
-    SetAlphaBlendValue(0);
-    Image1 = loadPicture();
-    AntiAliasLabel1Font =
+    SetOpacity(0);
+    picture_ = loadPicture();
+    timeFont_ =
         CreateFontW(-19, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                     CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
 }
@@ -57,30 +57,30 @@ void AlarmMessageWindow::Create() {
 void AlarmMessageWindow::ShowAlarmMessage(uint8_t hour, uint8_t minute) {
     const MessagePlace place =
         AlarmMessagePlace(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    SetWindowPos(Handle(), nullptr, place.Left, place.Top, FormWidth, FormHeight,
+    SetWindowPos(Handle(), nullptr, place.Left, place.Top, WindowWidth, WindowHeight,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    SetAlphaBlendValue(0);
-    AntiAliasLabel1Text = Widen(AlarmMessageText(hour, minute));
+    SetOpacity(0);
+    timeText_ = Widen(AlarmMessageText(hour, minute));
     InvalidateRect(Handle(), nullptr, FALSE);
     Show();
     BringToFront();
     fade_.Restart();
-    SetTimer(Handle(), Timer1, Timer1Interval, nullptr);  // restarts a running timer
+    SetTimer(Handle(), FadeTimerId, FadeStepMilliseconds, nullptr);  // restarts a running timer
 }
 
-void AlarmMessageWindow::Image1Click() { Hide(); }
+void AlarmMessageWindow::OnPictureClick() { Hide(); }
 
-void AlarmMessageWindow::Timer1Timer() {
+void AlarmMessageWindow::OnFadeTimer() {
     const FadeStep step = fade_.Step();
     if (step.StopTimer) {
-        KillTimer(Handle(), Timer1);
+        KillTimer(Handle(), FadeTimerId);
         return;
     }
-    if (step.Alpha) SetAlphaBlendValue(*step.Alpha);
+    if (step.Alpha) SetOpacity(*step.Alpha);
     if (step.BringToFront) BringToFront();
 }
 
-void AlarmMessageWindow::SetAlphaBlendValue(uint8_t alpha) {
+void AlarmMessageWindow::SetOpacity(uint8_t alpha) {
     SetLayeredWindowAttributes(Handle(), 0, alpha, LWA_ALPHA);
 }
 
@@ -91,31 +91,31 @@ void AlarmMessageWindow::BringToFront() {
 }
 
 // A click is a press and a release: the press must start on the picture
-// (the time label takes no clicks) and the release come within the window.
-void AlarmMessageWindow::Press(POINT at) {
-    pressedOnPicture_ = !PtInRect(&LabelBounds, at);
+// (the time takes no clicks) and the release come within the window.
+void AlarmMessageWindow::OnLeftButtonDown(POINT at) {
+    pressedOnPicture_ = !PtInRect(&TimeBounds, at);
     if (pressedOnPicture_) SetCapture(Handle());
 }
 
-void AlarmMessageWindow::Release(POINT at) {
+void AlarmMessageWindow::OnLeftButtonUp(POINT at) {
     const bool clicked = pressedOnPicture_;
     pressedOnPicture_ = false;
     if (GetCapture() == Handle()) ReleaseCapture();
     RECT client;
     GetClientRect(Handle(), &client);
-    if (clicked && PtInRect(&client, at)) Image1Click();
+    if (clicked && PtInRect(&client, at)) OnPictureClick();
 }
 
 LRESULT AlarmMessageWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_TIMER:
-        if (wParam == Timer1) Timer1Timer();
+        if (wParam == FadeTimerId) OnFadeTimer();
         return 0;
     case WM_LBUTTONDOWN:
-        Press({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        OnLeftButtonDown({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         return 0;
     case WM_LBUTTONUP:
-        Release({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        OnLeftButtonUp({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         return 0;
     default:
         return Window::HandleMessage(message, wParam, lParam);
@@ -123,21 +123,21 @@ LRESULT AlarmMessageWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
 }
 
 void AlarmMessageWindow::Paint(HDC dc, const RECT& client) {
-    if (Image1) {
-        HDC picture = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(picture, Image1);
-        BitBlt(dc, 0, 0, FormWidth, FormHeight, picture, 0, 0, SRCCOPY);
-        SelectObject(picture, old);
-        DeleteDC(picture);
+    if (picture_) {
+        HDC pictureDc = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(pictureDc, picture_);
+        BitBlt(dc, 0, 0, WindowWidth, WindowHeight, pictureDc, 0, 0, SRCCOPY);
+        SelectObject(pictureDc, old);
+        DeleteDC(pictureDc);
     } else {
         FillRect(dc, &client, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     }
 
-    HGDIOBJ oldFont = SelectObject(dc, AntiAliasLabel1Font);
+    HGDIOBJ oldFont = SelectObject(dc, timeFont_);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
-    RECT label = LabelBounds;
-    DrawTextW(dc, AntiAliasLabel1Text.c_str(), static_cast<int>(AntiAliasLabel1Text.size()), &label,
+    RECT timeRect = TimeBounds;
+    DrawTextW(dc, timeText_.c_str(), static_cast<int>(timeText_.size()), &timeRect,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, oldFont);
 }

@@ -14,30 +14,28 @@ public:
     AlarmMessageWindow() = default;
     ~AlarmMessageWindow() override;
 
-    // Creates the hidden window with its picture and label font.
+    // Creates the hidden window with its picture and the time's font.
     void Create();
 
     // Places the window from the screen size of this moment, shows the
     // time at opacity 0 and starts the fade from the beginning.
     void ShowAlarmMessage(uint8_t hour, uint8_t minute);
 
-    // A click on the picture (anywhere but the time) hides the window.
-    void Image1Click();
-
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Paint(HDC dc, const RECT& client) override;
 
 private:
-    void Timer1Timer();  // one fade step
-    void SetAlphaBlendValue(uint8_t alpha);
+    void OnFadeTimer();
+    void OnLeftButtonDown(POINT at);
+    void OnLeftButtonUp(POINT at);
+    void OnPictureClick();
+    void SetOpacity(uint8_t alpha);
     void BringToFront();
-    void Press(POINT at);
-    void Release(POINT at);
 
-    HBITMAP Image1 = nullptr;           // the 200 by 150 picture
-    HFONT AntiAliasLabel1Font = nullptr;
-    std::wstring AntiAliasLabel1Text = L"00:00";
+    HBITMAP picture_ = nullptr;  // the 200 by 150 picture
+    HFONT timeFont_ = nullptr;
+    std::wstring timeText_ = L"00:00";
     MessageFade fade_;
     bool pressedOnPicture_ = false;
 };

@@ -1,24 +1,26 @@
 #include "alarms/alarm_scheduler.h"
 
+#include "settings/alarm_action_words.h"
+
 namespace {
 
-bool inFiringSeconds(const AlarmReading& reading) { return reading.Second <= 5; }
+bool inFiringSeconds(const ClockReading& reading) { return reading.Second <= 5; }
 
-bool dayMatches(const RecurrentAlarm& alarm, const AlarmReading& reading) {
+bool dayMatches(const RecurrentAlarm& alarm, const ClockReading& reading) {
     if (reading.DayOfWeek < 1 || reading.DayOfWeek > 7) return false;
     return alarm.DayFlags[reading.DayOfWeek - 1u] != 0;
 }
 
 // The year is never looked at; a month or day of 0, or a date the calendar
 // never produces, simply never matches.
-bool dayMatches(const OneTimeAlarm& alarm, const AlarmReading& reading) {
+bool dayMatches(const OneTimeAlarm& alarm, const ClockReading& reading) {
     return alarm.Month == reading.Month && alarm.Day == reading.Day;
 }
 
 // Day, hour, minute and a second of 0 to 5: the only runs in which the alarm
 // may ring. Enabled is left out on purpose, see checkOne.
 template <typename Alarm>
-bool inFiringWindow(const Alarm& alarm, const AlarmReading& reading) {
+bool inFiringWindow(const Alarm& alarm, const ClockReading& reading) {
     return dayMatches(alarm, reading) && alarm.Hour == reading.Hour &&
            alarm.Minute == reading.Minute && inFiringSeconds(reading);
 }
@@ -29,7 +31,7 @@ bool inFiringWindow(const Alarm& alarm, const AlarmReading& reading) {
 // next matching day. Inside the window the mark holds, so the clock set back
 // a few seconds does not ring twice.
 template <typename Alarm>
-void checkOne(const Alarm& alarm, const AlarmReading& reading, bool& fired,
+void checkOne(const Alarm& alarm, const ClockReading& reading, bool& fired,
               AlarmEffects& effects) {
     if (!inFiringWindow(alarm, reading)) {
         fired = false;
@@ -80,7 +82,7 @@ void RingAlarm(const RecurrentAlarm& alarm, AlarmEffects& effects) { ring(alarm,
 
 void RingAlarm(const OneTimeAlarm& alarm, AlarmEffects& effects) { ring(alarm, effects); }
 
-void AlarmScheduler::CheckAlarms(const AlarmReading& reading) {
+void AlarmScheduler::CheckAlarms(const ClockReading& reading) {
     checkOne(settings_.Recurrent, reading, RecurrentFired, effects_);
     checkOne(settings_.OneTime, reading, OneTimeFired, effects_);
 }

@@ -6,25 +6,15 @@
 #include <cstdint>
 #include <string_view>
 
-#include "settings/alarm_action_words.h"
+#include "platform/clock_reading.h"
 #include "settings/clock_settings.h"
-
-// The tick's one reading of the local wall clock, as the scheduler sees it.
-struct AlarmReading {
-    uint8_t Hour = 0;       // 0 to 23
-    uint8_t Minute = 0;     // 0 to 59
-    uint8_t Second = 0;     // 0 to 59
-    uint8_t Day = 1;        // day of the month, 1 to 31
-    uint8_t Month = 1;      // 1 to 12
-    uint8_t DayOfWeek = 1;  // 1 Sunday to 7 Saturday
-};
 
 // What a ring does outside the scheduler. Every call returns before the
 // next stage runs; SuspendMachine returns once the system is running again.
 class AlarmEffects {
 public:
     virtual ~AlarmEffects() = default;
-    // StartPlayer(AlarmRing): false when the sound could not be started.
+    // Starts the built-in alarm sound; false when it could not be started.
     // Telling the user about that is the sound bank's business.
     virtual bool StartAlarmPlayer() = 0;
     // The text as one file name for the shell's default action.
@@ -33,6 +23,7 @@ public:
     virtual void SuspendMachine(bool hibernate) = 0;
     // Forced power-off.
     virtual void ShutDownMachine() = 0;
+    // The message window with the alarm's own time on it.
     virtual void ShowAlarmMessage(uint8_t hour, uint8_t minute) = 0;
 };
 
@@ -50,9 +41,9 @@ public:
     AlarmScheduler(const ClockSettings& settings, AlarmEffects& effects)
         : settings_(settings), effects_(effects) {}
 
-    // One run of the tick's per-second block. Any number of runs within one
-    // second give the same outcome as one.
-    void CheckAlarms(const AlarmReading& reading);
+    // One run of the tick's per-second block; the milliseconds are not looked
+    // at. Any number of runs within one second give the same outcome as one.
+    void CheckAlarms(const ClockReading& reading);
 
     // Once-marks: the alarm has rung in its current minute. Process-lifetime,
     // never saved.

@@ -7,12 +7,12 @@ constexpr uint16_t TellSecond = 2;
 
 }  // namespace
 
+// Hour1 to Hour23 follow each other in Player, so the hour is an offset from
+// Hour1; midnight is kept apart at the end.
 Player SpokenHourPlayer(uint16_t hour) {
     hour %= 24;
-    if (hour == 0) return Player::a24;
-    const auto first = hour <= 12 ? Player::one : Player::a13;
-    const int offset = hour <= 12 ? hour - 1 : hour - 13;
-    return static_cast<Player>(static_cast<int>(first) + offset);
+    if (hour == 0) return Player::Hour0;
+    return static_cast<Player>(static_cast<int>(Player::Hour1) + hour - 1);
 }
 
 void CheckChimes(uint16_t hour, uint16_t minute, uint16_t second, const ClockSettings& settings,

@@ -14,8 +14,7 @@ struct ChimeMarks {
     bool TellFired = false;  // this full hour's spoken hour has been started
 };
 
-// The clip that speaks an hour of the day (0 to 23): one to twelve, then
-// a13 to a23, and a24 for hour 0.
+// The clip that speaks an hour of the day (0 to 23).
 Player SpokenHourPlayer(uint16_t hour);
 
 // Beep at second 0 and speak the hour at second 2 of minute 0, each when its

@@ -13,13 +13,15 @@
 #include "alarms/audio_player.h"
 #include "alarms/wave_output.h"
 
+// One player per built-in sound. The sound table is written in this order,
+// and the spoken hours run 1 to 23 with midnight last.
 enum class Player : uint8_t {
-    HourBeep,  // hour beep
-    AlarmRing,  // built-in alarm sound
-    Click,  // click: first tick, skin change by wheel
-    one, two, three, four, five, six, seven, eight, nine, ten, eleven, twelve,  // hours 1 to 12
-    a13, a14, a15, a16, a17, a18, a19, a20, a21, a22, a23,                      // hours 13 to 23
-    a24,                                                                        // hour 0
+    HourBeep,   // the beep on the full hour
+    AlarmRing,  // the built-in alarm sound
+    Click,      // the first tick, a skin changed by the wheel
+    Hour1, Hour2, Hour3, Hour4, Hour5, Hour6, Hour7, Hour8, Hour9, Hour10, Hour11, Hour12,
+    Hour13, Hour14, Hour15, Hour16, Hour17, Hour18, Hour19, Hour20, Hour21, Hour22, Hour23,
+    Hour0,  // midnight
 };
 
 inline constexpr std::size_t PlayerCount = 27;

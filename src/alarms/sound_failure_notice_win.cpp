@@ -1,5 +1,6 @@
 #include "alarms/sound_failure_notice_win.h"
 
+#include "alarms/sound_messages_win.h"
 #include "platform/wide_text_win.h"
 
 SoundFailureNoticeWin::SoundFailureNoticeWin()

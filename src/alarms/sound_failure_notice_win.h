@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "alarms/message_window_win.h"
 #include "alarms/sound_bank.h"
+#include "platform/message_only_window_win.h"
 
 class SoundFailureNoticeWin : public SoundFailureReporter {
 public:
@@ -18,5 +18,5 @@ private:
     void show();
 
     std::wstring text_;
-    MessageWindow window_;
+    MessageOnlyWindow window_;
 };

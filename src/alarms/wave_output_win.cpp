@@ -6,6 +6,7 @@
 #include <deque>
 #include <string>
 
+#include "alarms/sound_messages_win.h"
 #include "platform/wide_text_win.h"
 
 namespace {

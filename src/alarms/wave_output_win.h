@@ -7,8 +7,8 @@
 
 #include <map>
 
-#include "alarms/message_window_win.h"
 #include "alarms/wave_output.h"
+#include "platform/message_only_window_win.h"
 
 // One per program. Reports of played buffers arrive as messages to its own
 // window, so bufferDone runs on the thread that created it.
@@ -26,5 +26,5 @@ private:
 
     std::map<DWORD_PTR, Stream*> streams_;  // the open ones, by an id never reused
     DWORD_PTR nextId_ = 1;
-    MessageWindow window_;
+    MessageOnlyWindow window_;
 };

@@ -1,5 +1,5 @@
 // The pictures and sounds built into the program, by their path under
-// assets/ ("face/skin0.png", "sounds/beep.wav").
+// assets/ ("face/skin0.png", "sounds/click.wav").
 #pragma once
 
 #include <cstdint>

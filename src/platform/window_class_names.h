@@ -7,3 +7,4 @@ inline constexpr const wchar_t* FrameWindowClass = L"OrlimoFrame";
 inline constexpr const wchar_t* SettingsPageWindowClass = L"OrlimoSettings";
 inline constexpr const wchar_t* AlarmMessageWindowClass = L"OrlimoAlarm";
 inline constexpr const wchar_t* ApplicationWindowClass = L"OrlimoApplication";
+inline constexpr const wchar_t* MessageOnlyWindowClass = L"OrlimoMessageWindow";

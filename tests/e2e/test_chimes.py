@@ -19,10 +19,10 @@ class ChimesTest(h.ProgramTest):
     def test_full_hour_plays_click_beep_and_spoken_hour(self):
         # Far enough before the hour that the first tick's click comes first.
         self.start(faketime="@2026-12-14 12:59:55")
-        expected = [pcm("click"), pcm("beep"), pcm("a13")]
+        expected = [pcm("click"), pcm("hour_beep"), pcm("hour13")]
         h.wait_for(lambda: len(h.captured_sounds()) >= 3, timeout=30, what="three sounds")
         h.wait_for(lambda: [p.read_bytes() for p in h.captured_sounds()[:3]] == expected,
-                   timeout=10, what="click, beep and a13 played in full")
+                   timeout=10, what="click, hour beep and hour 13 played in full")
         self.assertEqual(len(h.captured_sounds()), 3)
 
     def test_without_a_sound_device_the_clock_keeps_ticking(self):

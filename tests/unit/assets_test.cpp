@@ -9,8 +9,8 @@
 namespace {
 
 TEST(EmbeddedAssets, HoldTheFilesBytesExactly) {
-    const auto beep = FindAsset("sounds/beep.wav");
-    std::ifstream file(ORLIMO_ASSETS_DIR "/sounds/beep.wav", std::ios::binary);
+    const auto beep = FindAsset("sounds/hour_beep.wav");
+    std::ifstream file(ORLIMO_ASSETS_DIR "/sounds/hour_beep.wav", std::ios::binary);
     const std::vector<uint8_t> onDisk{std::istreambuf_iterator<char>(file), {}};
     ASSERT_FALSE(onDisk.empty());
     EXPECT_EQ(std::vector<uint8_t>(beep.begin(), beep.end()), onDisk);

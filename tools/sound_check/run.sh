@@ -22,7 +22,7 @@ x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -Wall -Wextra -Werror \
   -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX -I"$root/src" \
   -municode -static -static-libgcc -static-libstdc++ \
   "$root/tools/sound_check/sound_check_win.cpp" \
-  "$root/src/alarms/message_window_win.cpp" "$root/src/alarms/wave_output_win.cpp" \
+  "$root/src/platform/message_only_window_win.cpp" "$root/src/alarms/wave_output_win.cpp" \
   "$root/src/alarms/sound_failure_notice_win.cpp" "$root/src/platform/wide_text_win.cpp" \
   "$build/src/liborlimo_core.a" -lwinmm -o "$scratch/sound_check.exe"
 
@@ -65,8 +65,8 @@ data = {os.path.basename(p)[:-4]: open(p, 'rb').read()[44:] for p in glob.glob(r
 out = open(scratch + '/with-device.txt').read()
 print(out)
 starts = re.findall(r'^start (\S+) (ok|failed)', out, re.M)
-check(starts == [('Click', 'ok'), ('AlarmRing', 'ok'), ('HourBeep', 'ok'), ('a13', 'ok')],
-      'with a device: click, alarm, beep and a13 started once each')
+check(starts == [('Click', 'ok'), ('AlarmRing', 'ok'), ('HourBeep', 'ok'), ('Hour13', 'ok')],
+      'with a device: click, alarm ring, hour beep and hour 13 started once each')
 check('finished' in out and 'reports on ui thread 4, elsewhere 0' in out,
       'every end reported on the user-interface thread')
 restarts = int(re.search(r'^alarm starts while it played (\d+)', out, re.M).group(1))
@@ -78,8 +78,8 @@ for path in sorted(glob.glob(scratch + '/capture/*')):
     names = [n for n, d in data.items() if d == stream]
     print(f'  {os.path.basename(path)}: {len(stream)} bytes = {names}')
     for n in names: captured[n] = captured.get(n, 0) + 1
-check(captured == {'click': 1, 'alarm': 1, 'beep': 1, 'a13': 1},
-      'captured streams are the click, alarm, beep and a13 data byte for byte, once each')
+check(captured == {'click': 1, 'alarm_ring': 1, 'hour_beep': 1, 'hour13': 1},
+      'captured streams are the click, alarm ring, hour beep and hour 13 data byte for byte, once each')
 
 out = open(scratch + '/no-device.txt').read()
 print(out)

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr ULONGLONG StartOfDay = ((12 * 60 + 59) * 60 + 59) * 1000ULL + 700;
+constexpr ULONGLONG SimulatedStart = ((12 * 60 + 59) * 60 + 59) * 1000ULL + 700;
 constexpr ULONGLONG EndOfRun = ((13 * 60 + 0) * 60 + 3) * 1000ULL;
 constexpr ULONGLONG Deadline = 30000;  // real milliseconds
 
@@ -50,7 +50,7 @@ struct Check {
     ClockSettings settings;  // both chimes on
     ChimeMarks marks;
     ULONGLONG realStart = GetTickCount64();
-    ULONGLONG now = StartOfDay;
+    ULONGLONG now = SimulatedStart;
     int ticks = 0;
     ULONGLONG lastTick = 0;
     bool alarmRung = false;
@@ -108,9 +108,9 @@ void watchNotice() {
 void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
     const ULONGLONG elapsed = GetTickCount64() - check->realStart;
     if (check->ticks && elapsed - check->lastTick > 250)
-        print("gap of %llu ms before %s\n", elapsed - check->lastTick, clockText(StartOfDay + elapsed).c_str());
+        print("gap of %llu ms before %s\n", elapsed - check->lastTick, clockText(SimulatedStart + elapsed).c_str());
     check->lastTick = elapsed;
-    check->now = StartOfDay + elapsed;
+    check->now = SimulatedStart + elapsed;
     const auto hour = uint16_t(check->now / 3600000), minute = uint16_t(check->now / 60000 % 60),
                second = uint16_t(check->now / 1000 % 60);
     if (check->ticks++ == 0) starter.StartPlayer(Player::Click);

@@ -22,33 +22,33 @@ OUT_DIR = os.path.join(HERE, "..", "..", "assets", "sounds")
 
 # (file, player, rate, channels, bits, data bytes, words for the spoken hours)
 SOUNDS = [
-    ("beep.wav", "HourBeep", 44100, 2, 16, 34116, None),
-    ("alarm.wav", "AlarmRing", 44100, 2, 16, 812904, None),
+    ("hour_beep.wav", "HourBeep", 44100, 2, 16, 34116, None),
+    ("alarm_ring.wav", "AlarmRing", 44100, 2, 16, 812904, None),
     ("click.wav", "Click", 44100, 2, 16, 20244, None),
-    ("one.wav", "one", 8000, 1, 16, 16056, "one a.m."),
-    ("two.wav", "two", 8000, 1, 16, 12794, "two a.m."),
-    ("three.wav", "three", 8000, 1, 16, 16726, "three a.m."),
-    ("four.wav", "four", 8000, 1, 16, 16396, "four a.m."),
-    ("five.wav", "five", 8000, 1, 16, 16392, "five a.m."),
-    ("six.wav", "six", 8000, 1, 16, 15030, "six a.m."),
-    ("seven.wav", "seven", 8000, 1, 16, 20180, "seven a.m."),
-    ("eight.wav", "eight", 8000, 1, 16, 13934, "eight a.m."),
-    ("nine.wav", "nine", 8000, 1, 16, 14160, "nine a.m."),
-    ("ten.wav", "ten", 8000, 1, 16, 16960, "ten a.m."),
-    ("eleven.wav", "eleven", 8000, 1, 16, 16884, "eleven a.m."),
-    ("twelve.wav", "twelve", 8000, 1, 16, 18080, "twelve noon."),
-    ("a13.wav", "a13", 8000, 1, 16, 18858, "one p.m."),
-    ("a14.wav", "a14", 8000, 1, 16, 18316, "two p.m."),
-    ("a15.wav", "a15", 8000, 1, 16, 18710, "three p.m."),
-    ("a16.wav", "a16", 8000, 1, 16, 17778, "four p.m."),
-    ("a17.wav", "a17", 8000, 1, 16, 21912, "five p.m."),
-    ("a18.wav", "a18", 8000, 1, 16, 16948, "six p.m."),
-    ("a19.wav", "a19", 8000, 1, 16, 16504, "seven p.m."),
-    ("a20.wav", "a20", 8000, 1, 16, 18206, "eight p.m."),
-    ("a21.wav", "a21", 8000, 1, 16, 21280, "nine p.m."),
-    ("a22.wav", "a22", 8000, 1, 16, 20032, "ten p.m."),
-    ("a23.wav", "a23", 8000, 1, 16, 20886, "eleven p.m."),
-    ("a24.wav", "a24", 8000, 1, 16, 21490, "midnight."),
+    ("hour1.wav", "Hour1", 8000, 1, 16, 16056, "one a.m."),
+    ("hour2.wav", "Hour2", 8000, 1, 16, 12794, "two a.m."),
+    ("hour3.wav", "Hour3", 8000, 1, 16, 16726, "three a.m."),
+    ("hour4.wav", "Hour4", 8000, 1, 16, 16396, "four a.m."),
+    ("hour5.wav", "Hour5", 8000, 1, 16, 16392, "five a.m."),
+    ("hour6.wav", "Hour6", 8000, 1, 16, 15030, "six a.m."),
+    ("hour7.wav", "Hour7", 8000, 1, 16, 20180, "seven a.m."),
+    ("hour8.wav", "Hour8", 8000, 1, 16, 13934, "eight a.m."),
+    ("hour9.wav", "Hour9", 8000, 1, 16, 14160, "nine a.m."),
+    ("hour10.wav", "Hour10", 8000, 1, 16, 16960, "ten a.m."),
+    ("hour11.wav", "Hour11", 8000, 1, 16, 16884, "eleven a.m."),
+    ("hour12.wav", "Hour12", 8000, 1, 16, 18080, "twelve noon."),
+    ("hour13.wav", "Hour13", 8000, 1, 16, 18858, "one p.m."),
+    ("hour14.wav", "Hour14", 8000, 1, 16, 18316, "two p.m."),
+    ("hour15.wav", "Hour15", 8000, 1, 16, 18710, "three p.m."),
+    ("hour16.wav", "Hour16", 8000, 1, 16, 17778, "four p.m."),
+    ("hour17.wav", "Hour17", 8000, 1, 16, 21912, "five p.m."),
+    ("hour18.wav", "Hour18", 8000, 1, 16, 16948, "six p.m."),
+    ("hour19.wav", "Hour19", 8000, 1, 16, 16504, "seven p.m."),
+    ("hour20.wav", "Hour20", 8000, 1, 16, 18206, "eight p.m."),
+    ("hour21.wav", "Hour21", 8000, 1, 16, 21280, "nine p.m."),
+    ("hour22.wav", "Hour22", 8000, 1, 16, 20032, "ten p.m."),
+    ("hour23.wav", "Hour23", 8000, 1, 16, 20886, "eleven p.m."),
+    ("hour0.wav", "Hour0", 8000, 1, 16, 21490, "midnight."),
 ]
 
 VOICE = "en-us"
@@ -328,7 +328,7 @@ def main():
             raise SystemExit(f"{tool} is missing: apt-get install -y espeak-ng sox")
     os.makedirs(OUT_DIR, exist_ok=True)
 
-    synth = {"beep.wav": make_beep, "click.wav": make_click, "alarm.wav": make_alarm}
+    synth = {"hour_beep.wav": make_beep, "click.wav": make_click, "alarm_ring.wav": make_alarm}
     with tempfile.TemporaryDirectory() as workdir:
         spoken, target_db = make_spoken_hours(workdir)
 
@@ -346,7 +346,7 @@ def main():
         write_wav(os.path.join(OUT_DIR, name), rate, channels, bits,
                   to_channels(pcm, channels), data_bytes)
         peak = max(abs(v) for v in pcm) / 32768.0
-        print(f"{name:10} {player:13} {rate:5} Hz {channels} ch {data_bytes:6} bytes"
+        print(f"{name:14} {player:9} {rate:5} Hz {channels} ch {data_bytes:6} bytes"
               f"  peak {20 * math.log10(peak):6.1f} dBFS  {note}")
 
 

@@ -38,9 +38,10 @@ public:
 
 constexpr uint8_t Sunday = 1, Monday = 2, Tuesday = 3;
 
-AlarmReading at(uint8_t hour, uint8_t minute, uint8_t second, uint8_t dayOfWeek = Monday,
+ClockReading at(uint16_t hour, uint16_t minute, uint16_t second, uint8_t dayOfWeek = Monday,
                 uint8_t day = 14, uint8_t month = 12) {
-    return {hour, minute, second, day, month, dayOfWeek};
+    return {.Hour = hour, .Minute = minute, .Second = second, .Day = day, .Month = month,
+            .DayOfWeek = dayOfWeek};
 }
 
 // A recurrent alarm at 07:30 on Mondays with the built-in sound only.
@@ -74,11 +75,11 @@ struct Fixture {
 
     // Runs of the tick from one second to another of the same hour and day,
     // runsPerSecond runs in each second (1 without smooth motion).
-    void runSeconds(AlarmReading from, int count, int runsPerSecond = 1) {
+    void runSeconds(ClockReading from, int count, int runsPerSecond = 1) {
         int total = from.Minute * 60 + from.Second;
         for (int i = 0; i < count; ++i, ++total) {
-            from.Minute = static_cast<uint8_t>(total / 60);
-            from.Second = static_cast<uint8_t>(total % 60);
+            from.Minute = static_cast<uint16_t>(total / 60);
+            from.Second = static_cast<uint16_t>(total % 60);
             for (int r = 0; r < runsPerSecond; ++r) scheduler.CheckAlarms(from);
         }
     }
@@ -281,16 +282,13 @@ std::vector<std::chrono::year_month_day> ringingDates(const ClockSettings& setti
     std::vector<year_month_day> rang;
     for (sys_days d = sys_days(from); d <= sys_days(to); d += days(1)) {
         const year_month_day date(d);
-        const auto reading = [&](uint8_t h, uint8_t m, uint8_t sec) {
-            return AlarmReading{h,
-                                m,
-                                sec,
-                                static_cast<uint8_t>(unsigned(date.day())),
-                                static_cast<uint8_t>(unsigned(date.month())),
-                                static_cast<uint8_t>(weekday(d).c_encoding() + 1)};
+        const auto reading = [&](uint16_t h, uint16_t m, uint16_t sec) {
+            return at(h, m, sec, static_cast<uint8_t>(weekday(d).c_encoding() + 1),
+                      static_cast<uint8_t>(unsigned(date.day())),
+                      static_cast<uint8_t>(unsigned(date.month())));
         };
         const int before = f.rings();
-        for (uint8_t sec : {0, 3, 5, 6, 30, 59}) f.scheduler.CheckAlarms(reading(8, 0, sec));
+        for (uint16_t sec : {0, 3, 5, 6, 30, 59}) f.scheduler.CheckAlarms(reading(8, 0, sec));
         f.scheduler.CheckAlarms(reading(12, 0, 0));
         if (f.rings() > before) rang.push_back(date);
     }
@@ -351,8 +349,9 @@ INSTANTIATE_TEST_SUITE_P(From, ClockSetBack,
                          testing::Values(SetBackCase{4, 1}, SetBackCase{5, 1},
                                          SetBackCase{6, 2}, SetBackCase{20, 2}));
 
-// Ways the rest of the alarm minute can go by without the old re-arm ever
-// seeing it; the next matching day must ring all the same.
+// Ways the rest of the alarm minute can go by unseen after a ring: the
+// machine asleep, the alarm switched off or moved. The next matching day must
+// ring all the same.
 struct MissedRearmCase {
     const char* name;
     void (*afterRing)(Fixture&);  // from second 1 of the alarm minute on

@@ -60,30 +60,30 @@ const ChimeCase Cases[] = {
     {"BeepAtOneOClock", true, false, through(at(12, 59, 58), at(13, 0, 6)), {HourBeep}},
     {"NothingAtHalfPast", true, true, through(at(13, 29, 58), at(13, 30, 6)), {}},
     {"BeepAtMidnight", true, false, through(at(23, 59, 58), at(0, 0, 6)), {HourBeep}},
-    {"ThirteenSpeaksItsOwnClip", false, true, through(at(12, 59, 58), at(13, 0, 6)), {a13}},
-    {"MidnightSpeaksA24", false, true, through(at(23, 59, 58), at(0, 0, 6)), {a24}},
-    {"NoonSpeaksTwelve", false, true, through(at(11, 59, 58), at(12, 0, 6)), {twelve}},
+    {"ThirteenSpeaksItsOwnClip", false, true, through(at(12, 59, 58), at(13, 0, 6)), {Hour13}},
+    {"MidnightSpeaksHour0", false, true, through(at(23, 59, 58), at(0, 0, 6)), {Hour0}},
+    {"NoonSpeaksTwelve", false, true, through(at(11, 59, 58), at(12, 0, 6)), {Hour12}},
     {"BothOptionsOffStaySilent", false, false, through(at(12, 59, 58), at(13, 0, 6)), {}},
     {"OncePerHourSecondBySecond", true, true, through(at(12, 59, 58), at(14, 0, 6)),
-     {HourBeep, a13, HourBeep, a14}},
+     {HourBeep, Hour13, HourBeep, Hour14}},
     {"OncePerHourWithSmoothMotion", true, true, through(at(12, 59, 58), at(14, 0, 6), Smooth),
-     {HourBeep, a13, HourBeep, a14}},
-    {"FirstRunOneSecondPastTheHour", true, true, through(at(15, 0, 1), at(15, 0, 6)), {a15}},
+     {HourBeep, Hour13, HourBeep, Hour14}},
+    {"FirstRunOneSecondPastTheHour", true, true, through(at(15, 0, 1), at(15, 0, 6)), {Hour15}},
     // A drag through the whole of minute 0 catches nothing up; the next hour sounds.
     {"DraggedThroughTheFullHour", true, true,
      through(at(14, 59, 59), at(14, 59, 59)) + through(at(15, 1, 0), at(15, 1, 0)) +
          through(at(15, 59, 59), at(16, 0, 6)),
-     {HourBeep, a16}},
-    // No run in second 2: the beep's old re-arm second and the spoken hour's
-    // firing second are both missed.
+     {HourBeep, Hour16}},
+    // No run in second 2: that hour goes unspoken, and the runs after it still
+    // re-arm both marks for the next hour.
     {"MissedSecondTwoStillBeepsNextHour", true, true,
      through(at(14, 59, 59), at(15, 0, 1)) + through(at(15, 0, 9), at(15, 0, 9)) +
          through(at(15, 59, 59), at(16, 0, 6)),
-     {HourBeep, HourBeep, a16}},
+     {HourBeep, HourBeep, Hour16}},
     {"MissedSecondFiveStillSpeaksNextHour", true, true,
      through(at(14, 59, 59), at(15, 0, 4)) + through(at(15, 0, 30), at(15, 0, 30)) +
          through(at(15, 59, 59), at(16, 0, 6)),
-     {HourBeep, a15, HourBeep, a16}},
+     {HourBeep, Hour15, HourBeep, Hour16}},
     {"HourBeepsOffAfterTheBeepAndOnBeforeNextHour", true, false,
      through(at(14, 59, 59), at(15, 0, 0)) + hourBeeps(false) + through(at(15, 0, 1), at(15, 0, 3)) +
          through(at(15, 30, 0), at(15, 30, 0)) + hourBeeps(true) +
@@ -118,11 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Chimes, ChimeTable, testing::ValuesIn(Cases),
                          [](const auto& info) { return info.param.name; });
 
 TEST(SpokenHourPlayer, FollowsTheTwentyFourHourDay) {
-    const std::string names[24] = {"a24", "one", "two", "three", "four", "five", "six", "seven",
-                                   "eight", "nine", "ten", "eleven", "twelve", "a13", "a14", "a15",
-                                   "a16", "a17", "a18", "a19", "a20", "a21", "a22", "a23"};
     for (uint16_t hour = 0; hour < 24; ++hour)
-        EXPECT_EQ(SoundOf(SpokenHourPlayer(hour)).name, names[hour]) << "hour " << hour;
+        EXPECT_EQ(SoundOf(SpokenHourPlayer(hour)).name, "Hour" + std::to_string(hour));
 }
 
 void runSecond(uint16_t hour, uint16_t second, const ClockSettings& settings, ChimeMarks& marks,
@@ -158,7 +155,7 @@ TEST(CheckChimes, FailingBeepEveryHourLeavesTheSpokenHour) {
         runSecond(hour, 1, settings, marks, players);
         runSecond(hour, 2, settings, marks, players);
     }
-    EXPECT_EQ(players.started, (std::vector<Player>{a13, a14}));
+    EXPECT_EQ(players.started, (std::vector<Player>{Hour13, Hour14}));
 }
 
 }  // namespace

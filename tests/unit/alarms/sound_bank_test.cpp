@@ -120,7 +120,7 @@ TEST(SoundBank, PlayersPlayTogetherEachOnItsOwnDevice) {
     Bank b;
     EXPECT_TRUE(b.bank.StartPlayer(Player::AlarmRing));
     EXPECT_TRUE(b.bank.StartPlayer(Player::HourBeep));
-    EXPECT_TRUE(b.bank.StartPlayer(Player::a13));
+    EXPECT_TRUE(b.bank.StartPlayer(Player::Hour13));
     ASSERT_EQ(b.output.OpenDevices().size(), 3u);
     EXPECT_EQ(b.output.devices[1]->format, (WaveFormat{44100, 2, 16}));
     EXPECT_EQ(b.output.devices[2]->format, (WaveFormat{8000, 1, 16}));
@@ -128,7 +128,7 @@ TEST(SoundBank, PlayersPlayTogetherEachOnItsOwnDevice) {
     b.output.FinishBuffer(1);  // the beep ends first
     EXPECT_FALSE(b.bank.Playing(Player::HourBeep));
     EXPECT_TRUE(b.bank.Playing(Player::AlarmRing));
-    EXPECT_TRUE(b.bank.Playing(Player::a13));
+    EXPECT_TRUE(b.bank.Playing(Player::Hour13));
     EXPECT_TRUE(b.bank.StartPlayer(Player::AlarmRing));  // the second alarm of a tick
     EXPECT_EQ(b.output.openCalls, 3);
 }
@@ -139,7 +139,7 @@ TEST(SoundBank, FailureGoesToEveryCallerAndToTheUserOnce) {
     b.output.openError = noDevice;
     EXPECT_FALSE(b.bank.StartPlayer(Player::HourBeep));
     EXPECT_FALSE(b.bank.StartPlayer(Player::HourBeep));
-    EXPECT_FALSE(b.bank.StartPlayer(Player::a13));
+    EXPECT_FALSE(b.bank.StartPlayer(Player::Hour13));
     EXPECT_FALSE(b.bank.Playing(Player::HourBeep));
     EXPECT_EQ(b.bank.LastError(), noDevice);
 
@@ -170,7 +170,7 @@ TEST(SoundBank, SoundsStillPlayingStopWithTheBank) {
     {
         SoundBank bank(output, reporter);
         bank.StartPlayer(Player::AlarmRing);
-        bank.StartPlayer(Player::a24);
+        bank.StartPlayer(Player::Hour0);
     }
     EXPECT_TRUE(output.OpenDevices().empty());
 }
