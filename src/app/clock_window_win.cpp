@@ -220,7 +220,8 @@ void ClockWindow::OpenHelpPage() { OpenMaximized(Handle(), programFolder_ + L"or
 
 void ClockWindow::ToggleStayOnTop() {
     ClockSettings& s = settings_.Record();
-    s.StayOnTop ^= 1;
+    // Any stored "on" byte, 2 included, switches off.
+    s.StayOnTop = s.StayOnTop != 0 ? 0 : 1;
     ApplyStayOnTop(s.StayOnTop != 0);
     SaveSettings();
 }

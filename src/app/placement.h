@@ -5,5 +5,6 @@
 #include <cstdint>
 
 constexpr int32_t StartEdge(int32_t saved, int32_t windowSize, int32_t screenSize) {
-    return windowSize + saved > screenSize ? screenSize - windowSize : saved;
+    // Compared without adding: a stored place near the 32-bit limit must not overflow.
+    return saved > screenSize - windowSize ? screenSize - windowSize : saved;
 }

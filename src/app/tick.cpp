@@ -15,7 +15,9 @@ void Tick::Run(const ClockReading& reading, const ClockSettings& settings, TickD
     busy_.holder = BusyHolder::Tick;
     ReleaseOnExit release{busy_};
 
-    const bool changed = reading.Hour != sample_.Hour || reading.Minute != sample_.Minute ||
+    // The first run always passes: a clock started in second 00:00:00 must
+    // not take the empty sample for its own.
+    const bool changed = !sampled_ || reading.Hour != sample_.Hour || reading.Minute != sample_.Minute ||
                          reading.Second != sample_.Second;
     if ((changed && settings.SmoothMotion == 0) || settings.SmoothMotion == 255)
         perSecond(reading, settings, duties);
@@ -24,6 +26,7 @@ void Tick::Run(const ClockReading& reading, const ClockSettings& settings, TickD
 
 void Tick::perSecond(const ClockReading& reading, const ClockSettings& settings, TickDuties& duties) {
     sample_ = reading;
+    sampled_ = true;
     duties.UpdateTrayTooltip(sample_.Hour, sample_.Minute);
     duties.CheckAlarms(reading);
     duties.CheckChimes(sample_.Hour, sample_.Minute, sample_.Second);

@@ -62,6 +62,7 @@ private:
 
     BusyMark& busy_;
     ClockReading sample_{};
+    bool sampled_ = false;
     PanelDate panel_;
     uint8_t lastMonth_ = 0;
     bool firstTickPending_ = false;

@@ -15,12 +15,13 @@ struct BusyMark {
 };
 
 // Waits in PumpWait(10) steps (at least one) while the mark is held by a
-// drag or a tray press. A mark the tick holds means the caller runs inside
-// the tick's own call, where waiting would never end: false, do nothing.
+// drag or a tray press. False, do nothing, when waiting would never end: a
+// mark the tick holds means the caller runs inside the tick's own call, and
+// once the program is ending no release will ever be dispatched.
 inline bool WaitForBusyMark(BusyMark& busy, MessagePump& pump) {
     do {
         PumpWait(10, pump);
-        if (busy.holder == BusyHolder::Tick) return false;
+        if (busy.holder == BusyHolder::Tick || pump.Ending()) return false;
     } while (busy.Held());
     return true;
 }

@@ -22,7 +22,4 @@ void WindowsMessagePump::WaitForMessage(uint64_t milliseconds) {
                                 MWMO_INPUTAVAILABLE);
 }
 
-void PumpWait(unsigned milliseconds) {
-    WindowsMessagePump pump;
-    PumpWait(milliseconds, pump);
-}
+bool WindowsMessagePump::Ending() { return ApplicationTerminated(); }

@@ -9,7 +9,5 @@ public:
     void DispatchPending() override;
     uint64_t MonotonicMilliseconds() override;
     void WaitForMessage(uint64_t milliseconds) override;
+    bool Ending() override;
 };
-
-// PumpWait over the real message queue.
-void PumpWait(unsigned milliseconds);

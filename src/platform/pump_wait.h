@@ -14,6 +14,8 @@ public:
     // Returns when a message arrives or the time is up, whichever is first,
     // so the wait costs no processor time yet delays no message.
     virtual void WaitForMessage(uint64_t milliseconds) = 0;
+    // The program is ending: nothing will be dispatched any more.
+    virtual bool Ending() = 0;
 };
 
 // Dispatches at least once, also for 0, then until the time has passed.

@@ -9,12 +9,10 @@ void RemoveTaskbarButton(HWND window) {
     SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(ApplicationWindow()));
     // The shell decides about a button when a window is shown; for the one
     // shown already it is told directly.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     ITaskbarList* taskbar = nullptr;
     if (SUCCEEDED(CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskbarList,
                                    reinterpret_cast<void**>(&taskbar)))) {
         if (SUCCEEDED(taskbar->HrInit())) taskbar->DeleteTab(window);
         taskbar->Release();
     }
-    if (SUCCEEDED(com)) CoUninitialize();
 }

@@ -275,7 +275,8 @@ class MenuCommandTest(DesktopWindowTest):
             self.assertEqual([w["handle"] for w in clock_windows()], [main["handle"], frame["handle"]])
 
     def test_stay_on_top_item_carries_a_check_mark_while_on(self):
-        h.write_settings_file(h.settings_with(StayOnTop=1))
+        # Any non-zero byte is on, and the menu switches even a 2 off.
+        h.write_settings_file(h.settings_with(StayOnTop=2))
         self.start_clock()
         main, frame = self.wait_resting()
         self.assertTrue(main["topmost"] and frame["topmost"])

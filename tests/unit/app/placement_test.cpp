@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 TEST(StartEdge, PulledBackOnlyAtTheRightAndBottomEdges) {
@@ -13,6 +15,8 @@ TEST(StartEdge, PulledBackOnlyAtTheRightAndBottomEdges) {
         {947, 334, 1280, 946},   // one past: pulled back to the edge
         {5000, 494, 1024, 530},  // far beyond
         {0, 334, 1280, 0},
+        {INT32_MAX, 334, 1280, 946},  // a damaged file: no overflow
+        {INT32_MAX - 100, 494, 1024, 530},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StartEdge(c.saved, c.size, c.screen), c.expected) << c.saved;

@@ -77,6 +77,13 @@ TEST_F(TickTest, FirstTickRunsDutiesInOrderThenTheFirstTickBlockOnce) {
                                            "chimes 13:30:8", "hands red"));
 }
 
+TEST_F(TickTest, FirstTickAtMidnightStillTurnsTheHandsAndShowsThePanel) {
+    tick.Start();
+    tick.Run(at(0, 0, 0), settings, duties);
+    EXPECT_THAT(duties.Take(), ElementsAre("hint 0:0", "alarms 0:0:0 d14 m12 w2", "chimes 0:0:0", "hands red",
+                                           "panel", "show red", "taskbar", "interval 60", "click", "marks"));
+}
+
 TEST_F(TickTest, FirstTickBlockAlsoRunsBehindAClosedGate) {
     settle(at(10, 0, 1));
     tick.Start();

@@ -16,6 +16,7 @@ public:
         if (onDispatch) onDispatch();
     }
     uint64_t MonotonicMilliseconds() override { return now; }
+    bool Ending() override { return ending; }
     void WaitForMessage(uint64_t milliseconds) override {
         ++waits;
         longestWait = std::max(longestWait, milliseconds);
@@ -23,6 +24,7 @@ public:
     }
 
     uint64_t now = 0;
+    bool ending = false;
     uint64_t step = 3;
     std::function<void()> onDispatch;
     int dispatches = 0;
