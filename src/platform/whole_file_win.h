@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
-// The file's bytes, or nothing when it cannot be opened with this access,
-// is longer than maxBytes, or cannot be read to its end.
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::wstring& path, DWORD access, uint64_t maxBytes);
+// The file's bytes, opened for reading while other programs may read,
+// write or delete it. On failure, *error (when given) says why: the open's
+// or the read's own error code, or ERROR_FILE_TOO_LARGE past maxBytes.
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::wstring& path, uint64_t maxBytes,
+                                                  DWORD* error = nullptr);

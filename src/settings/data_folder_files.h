@@ -9,14 +9,20 @@
 #include <string_view>
 #include <vector>
 
+// What reading a whole file found. A file that exists but cannot be read
+// (held by another program, no permission) is told apart from a missing one:
+// the first must not be replaced by defaults.
+struct FileContent {
+    enum class State { Read, Missing, TooLarge, Unreadable };
+    State state = State::Missing;
+    std::vector<uint8_t> bytes;  // only when Read
+};
+
 class DataFolderFiles {
 public:
     virtual ~DataFolderFiles() = default;
 
-    // The whole file, or nothing when it is missing or cannot be opened.
-    // forWriting opens it for reading and writing, as the settings file is,
-    // so a file that cannot be written is not read either.
-    virtual std::optional<std::vector<uint8_t>> Read(std::string_view name, bool forWriting) = 0;
+    virtual FileContent Read(std::string_view name) = 0;
 
     // Replaces the file with exactly these bytes, or leaves the old file as
     // it was. Failures are silent.

@@ -9,12 +9,32 @@ namespace {
 
 constexpr wchar_t TemporaryName[] = L"orm.tmp";
 constexpr DWORD LargestSettingsFile = 1 << 20;  // both files are tiny; refuse anything huge
+constexpr int SharingRetries = 10;
+constexpr DWORD SharingRetryMilliseconds = 100;
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> DataFolderFilesWin::Read(std::string_view name, bool forWriting) {
-    return ReadWholeFile(folder_ + Widen(name), forWriting ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ,
-                         LargestSettingsFile);
+FileContent DataFolderFilesWin::Read(std::string_view name) {
+    const std::wstring path = folder_ + Widen(name);
+    for (int attempt = 1;; ++attempt) {
+        DWORD error = ERROR_SUCCESS;
+        auto bytes = ReadWholeFile(path, LargestSettingsFile, &error);
+        if (bytes) return {FileContent::State::Read, std::move(*bytes)};
+        switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND: return {FileContent::State::Missing, {}};
+        case ERROR_FILE_TOO_LARGE: return {FileContent::State::TooLarge, {}};
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            // Another program has it open for a moment (a backup, a sync).
+            if (attempt < SharingRetries) {
+                Sleep(SharingRetryMilliseconds);
+                continue;
+            }
+            return {FileContent::State::Unreadable, {}};
+        default: return {FileContent::State::Unreadable, {}};
+        }
+    }
 }
 
 void DataFolderFilesWin::Replace(std::string_view name, std::span<const uint8_t> bytes) {

@@ -9,7 +9,10 @@ class DataFolderFilesWin : public DataFolderFiles {
 public:
     explicit DataFolderFilesWin(std::wstring folder) : folder_(std::move(folder)) {}
 
-    std::optional<std::vector<uint8_t>> Read(std::string_view name, bool forWriting) override;
+    // Reads while other programs may hold the file open; a sharing
+    // violation is tried again for about a second before the file counts
+    // as unreadable.
+    FileContent Read(std::string_view name) override;
 
     // Writes a temporary file, flushes it and moves it over the old one, so
     // a crash or a full disk never leaves a cut-short settings file.

@@ -29,7 +29,7 @@ std::optional<uint64_t> FrameFileLength(const std::wstring& path) {
 bool FrameFilesWin::Exists(const std::string& path) { return isFile(Widen(path)); }
 
 std::optional<std::vector<uint8_t>> FrameFilesWin::Read(const std::string& path, size_t maxBytes) {
-    return ReadWholeFile(Widen(path), GENERIC_READ, maxBytes);
+    return ReadWholeFile(Widen(path), maxBytes);
 }
 
 void FrameFilesWin::Tell(const std::string& message) {

@@ -2,16 +2,18 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "settings/data_folder_files.h"
 
 class MemoryFiles : public DataFolderFiles {
 public:
-    std::optional<std::vector<uint8_t>> Read(std::string_view name, bool) override {
+    FileContent Read(std::string_view name) override {
         auto found = files.find(std::string(name));
-        if (found == files.end()) return std::nullopt;
-        return found->second;
+        if (found == files.end()) return {FileContent::State::Missing, {}};
+        if (unreadable.contains(found->first)) return {FileContent::State::Unreadable, {}};
+        return {FileContent::State::Read, found->second};
     }
     void Replace(std::string_view name, std::span<const uint8_t> bytes) override {
         files[std::string(name)].assign(bytes.begin(), bytes.end());
@@ -26,6 +28,7 @@ public:
     }
 
     std::map<std::string, std::vector<uint8_t>> files;
+    std::set<std::string> unreadable;  // present, but held by another program
     int writes = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fakes/memory_files.h"
+#include "settings/path_file.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -67,6 +68,34 @@ TEST(LoadSettings, FileOfWrongSizeIsReplacedByDefaults) {
         EXPECT_EQ(loaded.settings.WindowLeft, 345) << size;
         EXPECT_EQ(loaded.files.files.at(SettingsFileName).size(), SettingsFileSize) << size;
     }
+}
+
+TEST(LoadSettings, FileThatExistsButCannotBeReadIsNeverReplacedThisRun) {
+    // Another program holds orm.dat and orm.txt: the clock runs on the
+    // defaults, and neither the load nor any later save loses the user's files.
+    MemoryFiles files;
+    ClockSettings stored;
+    stored.SkinIndex = 7;
+    const auto bytes = EncodeSettingsFile(stored);
+    files.files[SettingsFileName].assign(bytes.begin(), bytes.end());
+    files.Put(PathFileName, "C:\\wake.wav\r\n\r\n\r\n\r\n");
+    files.unreadable = {SettingsFileName, PathFileName};
+    const auto before = files.files;
+
+    Latin1CodePage codePage;
+    SettingsStore store(files, codePage);
+    ClockSettings settings;
+    RecordingEffects effects(settings);
+    LoadSettings(settings, 1024, 768, store, effects);
+    store.ReadAlarmPaths(settings);
+    EXPECT_EQ(settings.SkinIndex, 0);
+    EXPECT_EQ(settings.Recurrent.SoundFile, "");
+
+    settings.SkinIndex = 3;
+    store.SaveSettings(settings);
+    store.SaveAlarmPaths(settings);
+    EXPECT_EQ(files.files, before);
+    EXPECT_EQ(files.writes, 0);
 }
 
 struct LimitCase {
