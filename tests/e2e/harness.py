@@ -247,6 +247,19 @@ def probe(*args, desktop=None):
     return [line.rstrip("\r").split("\t") for line in lines if line.strip()]
 
 
+def hold_file(path, seconds, others_may_read):
+    """Has the probe hold a file open for writing for a while, in the
+    background; returns once it holds it."""
+    report = STATE / "hold.out"
+    report.unlink(missing_ok=True)
+    subprocess.Popen(["wine", str(PROBE), "--out", "Z:" + str(report).replace("/", "\\"), "hold",
+                      "Z:" + str(path).replace("/", "\\"), str(seconds), "read" if others_may_read else "none"],
+                     env=ENV, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                     start_new_session=True)
+    wait_for(lambda: report.exists() and "held" in report.read_text(errors="replace"), 30, "the file held")
+    return lambda: report.exists() and report.read_text(errors="replace").endswith("end\n")
+
+
 WINDOW_FIELDS = ("handle", "cls", "caption", "left", "top", "width", "height", "visible",
                  "topmost", "layered", "alpha", "pid", "owner")
 

@@ -35,6 +35,25 @@ class SettingsFileTest(h.ProgramTest):
         self.assertEqual(h.settings_file(), bytes(expected))
 
 
+    def test_file_held_by_another_program_at_start_is_neither_lost_nor_overwritten(self):
+        # Whether the other program lets others read it or not, the clock
+        # must not replace the user's settings with defaults, then or at exit.
+        for others_may_read in (True, False):
+            with self.subTest(others_may_read=others_may_read):
+                h.fresh_start()
+                data = bytearray(h.settings_with(place=(100, 50)))
+                data[10] = 7  # skin
+                h.write_settings_file(data)
+                released = h.hold_file(h.DATA_DIR / "orm.dat", 6, others_may_read)
+                program = self.start()
+                window = h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True, timeout=30)
+                h.wait_for(released, 30, "the other program to let go")
+                h.probe("close", window["handle"])
+                self.assertEqual(program.wait_exit(timeout=30), 0)
+                # Read and saved back unchanged, or never read and so never replaced.
+                self.assertEqual(h.settings_file(), bytes(data))
+
+
 class StartWithWindowsTest(h.ProgramTest):
     def test_start_with_windows_on_writes_quoted_path_in_current_user(self):
         data = bytearray(h.default_settings())

@@ -11,6 +11,9 @@
 //   orlimo_probe tooltips           the text of each shown tooltip, CR and LF as \r and \n
 //   orlimo_probe cancelmode HWND    posts WM_CANCELMODE (what the system sends to end a mouse capture)
 //   orlimo_probe backdrop L T W H   shows a plain white window there until it is ended
+//   orlimo_probe hold FILE SECONDS read|none
+//                                   holds the file open for writing, letting others read
+//                                   it or nothing, says "held" and waits
 // With "--out FILE" first, the report goes to that file and ends with a line
 // "end": a probe started in a virtual desktop by Wine's explorer has no
 // usable standard output, and the explorer does not wait for it.
@@ -136,6 +139,19 @@ namespace {
 
 int probe(int argc, wchar_t** argv);
 
+// Another program that has the file open for writing, as a backup or sync
+// client may: the clock must neither lose nor overwrite what is in it.
+int holdFile(const wchar_t* path, int seconds, bool othersMayRead) {
+    HANDLE file = CreateFileW(path, GENERIC_READ | GENERIC_WRITE, othersMayRead ? FILE_SHARE_READ : 0, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 1;
+    wprintf(L"held\n");
+    fflush(stdout);
+    Sleep(static_cast<DWORD>(seconds) * 1000);
+    CloseHandle(file);
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -188,8 +204,11 @@ int probe(int argc, wchar_t** argv) {
     if (argc >= 6 && std::wstring(argv[1]) == L"backdrop") {
         return showBackdrop(_wtoi(argv[2]), _wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]));
     }
+    if (argc >= 5 && std::wstring(argv[1]) == L"hold") {
+        return holdFile(argv[2], _wtoi(argv[3]), std::wstring(argv[4]) == L"read");
+    }
     fwprintf(stderr, L"usage: orlimo_probe windows | texts HWND | focus HWND | press HWND TEXT | close HWND | "
-                     L"endsession HWND | tooltips | cancelmode HWND | backdrop L T W H\n");
+                     L"endsession HWND | tooltips | cancelmode HWND | backdrop L T W H | hold FILE SECONDS read|none\n");
     return 2;
 }
 
