@@ -2,6 +2,7 @@
 later starts leave them."""
 
 import struct
+import subprocess
 import unittest
 
 import harness as h
@@ -52,6 +53,47 @@ class SettingsFileTest(h.ProgramTest):
                 self.assertEqual(program.wait_exit(timeout=30), 0)
                 # Read and saved back unchanged, or never read and so never replaced.
                 self.assertEqual(h.settings_file(), bytes(data))
+
+
+class DataFolderTroubleTest(h.ProgramTest):
+    """The data folder on a small file system of its own that is full, or
+    read-only: the clock runs on, and the files a save could not replace
+    are left exactly as they were."""
+
+    def tearDown(self):
+        super().tearDown()
+        subprocess.run(["umount", str(h.DATA_DIR)], capture_output=True)
+
+    def mount_data_folder(self, read_only):
+        # A place past the screen: the clock starts pulled back to the edge,
+        # so the exit has a new place to save.
+        data = bytearray(h.settings_with(place=(5000, 4000)))
+        data[10] = 4  # skin
+        h.DATA_DIR.mkdir(parents=True, exist_ok=True)
+        h.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", str(h.DATA_DIR)])
+        h.write_settings_file(data)
+        h.write_path_file("C:\\alarm.wav", "Stand By", "", "")
+        files = {name: (h.DATA_DIR / name).read_bytes() for name in ("orm.dat", "orm.txt")}
+        if read_only:
+            h.run(["mount", "-o", "remount,ro", str(h.DATA_DIR)])
+        else:
+            # Fill what is left, so not even the temporary file fits.
+            subprocess.run(["dd", "if=/dev/zero", f"of={h.DATA_DIR / 'filler'}", "bs=4k"], capture_output=True)
+        return files
+
+    def test_full_or_read_only_data_folder_keeps_the_old_files(self):
+        for read_only in (False, True):
+            with self.subTest(read_only=read_only):
+                subprocess.run(["umount", str(h.DATA_DIR)], capture_output=True)
+                h.fresh_start()
+                files = self.mount_data_folder(read_only)
+                program = self.start()
+                window = h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True, timeout=30)
+                h.probe("close", window["handle"])
+                self.assertEqual(program.wait_exit(timeout=30), 0)
+                for name, content in files.items():
+                    self.assertEqual((h.DATA_DIR / name).read_bytes(), content, name)
+                self.assertFalse((h.DATA_DIR / "orm.tmp").exists())
 
 
 class StartWithWindowsTest(h.ProgramTest):
