@@ -156,11 +156,16 @@ def fresh_start():
 class Program:
     """One started copy of orlimo.exe."""
 
-    def __init__(self, faketime=None, desktop=None, extra_env=None):
+    def __init__(self, faketime=None, desktop=None, extra_env=None, clock_file=None):
+        """faketime: a fixed start ("@YYYY-MM-DD hh:mm:ss" runs on from there).
+        clock_file: a MovableClock's file, read afresh on every reading."""
         env = dict(ENV, **(extra_env or {}))
+        if faketime or clock_file:
+            env.update(TZ="UTC", FAKETIME_DONT_FAKE_MONOTONIC="1", LD_PRELOAD=FAKETIME_LIB)
         if faketime:
-            env.update(TZ="UTC", FAKETIME=faketime, FAKETIME_DONT_FAKE_MONOTONIC="1",
-                       LD_PRELOAD=FAKETIME_LIB)
+            env.update(FAKETIME=faketime)
+        if clock_file:
+            env.update(FAKETIME_TIMESTAMP_FILE=str(clock_file), FAKETIME_NO_CACHE="1")
         args = ["wine"]
         if desktop:
             args += ["explorer", f"/desktop=orlimo,{desktop[0]}x{desktop[1]}"]
@@ -186,6 +191,23 @@ class Program:
             self.process.wait(10)
         kill_all_copies()
         self._log.close()
+
+
+class MovableClock:
+    """The program's wall clock, set while it runs: it jumps to each moment
+    written and runs on from there."""
+
+    def __init__(self, start):
+        self.path = STATE / "clock.txt"
+        self.set(start)
+
+    def set(self, moment):
+        """moment: "YYYY-MM-DD hh:mm:ss"."""
+        # Written whole and then renamed: a reading of a half-written line
+        # ("07:30:0") would be a moment of its own.
+        staged = self.path.with_suffix(".new")
+        staged.write_text(f"@{moment}\n")
+        staged.replace(self.path)
 
 
 # --- windows -------------------------------------------------------------
