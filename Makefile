@@ -1,5 +1,5 @@
 # make run: build and start the clock under Wine.  make test: build and run every test.
-# make fuzz: build the libFuzzer harnesses with clang and run each FUZZ_SECONDS.
+# make fuzz: build the libFuzzer harnesses with clang and run each (or FUZZ_HARNESSES) FUZZ_SECONDS.
 BUILD  := build
 NATIVE := $(BUILD)/native
 WIN    := $(BUILD)/win
@@ -44,7 +44,7 @@ fuzz:
 	cmake -S . -B $(FUZZ) -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLIMO_FUZZ=ON -DCMAKE_PREFIX_PATH=$(FUZZ_DEPS) >/dev/null
 	cmake --build $(FUZZ) -j2 --target orlimo_fuzzers
-	tests/fuzz/run_fuzzers.sh $(FUZZ) $(FUZZ_SECONDS)
+	tests/fuzz/run_fuzzers.sh $(FUZZ) $(FUZZ_SECONDS) $(FUZZ_HARNESSES)
 
 clean:
 	rm -rf $(NATIVE) $(WIN) $(BENCH) $(FUZZ)

@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Runs every harness built in $1 (the fuzz build) for $2 seconds each, one
-# after another, from the committed seeds in tests/fuzz/corpus/<harness>.
+# Runs every harness built in $1 (the fuzz build), or only those named after
+# $2, for $2 seconds each, one after another, from the committed seeds in
+# tests/fuzz/corpus/<harness>.
 # New inputs go to $1/corpus/<harness>, failures to $1/artifacts/<harness>/.
 # FUZZ_RUNS=n stops each harness after n runs instead.
 set -euo pipefail
 
 build=$(realpath "$1")
 seconds=${2:-60}
+shift $(($# < 2 ? $# : 2))
 here=$(cd "$(dirname "$0")" && pwd)
 failed=()
 
-for fuzzer in "$build"/tests/fuzz/orlimo_fuzz_*; do
-  name=${fuzzer##*/orlimo_fuzz_}
+names=("$@")
+if [ ${#names[@]} -eq 0 ]; then
+  for fuzzer in "$build"/tests/fuzz/orlimo_fuzz_*; do names+=("${fuzzer##*/orlimo_fuzz_}"); done
+fi
+
+for name in "${names[@]}"; do
+  fuzzer=$build/tests/fuzz/orlimo_fuzz_$name
   corpus=$build/corpus/$name
   artifacts=$build/artifacts/$name
   log=$build/logs/$name.log
