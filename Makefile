@@ -1,11 +1,15 @@
 # make run: build and start the clock under Wine.  make test: build and run every test.
+# make fuzz: build the libFuzzer harnesses with clang and run each (or FUZZ_HARNESSES) FUZZ_SECONDS.
 BUILD  := build
 NATIVE := $(BUILD)/native
 WIN    := $(BUILD)/win
 BENCH  := $(BUILD)/bench
+FUZZ   := $(BUILD)/fuzz
 DEPS   := $(abspath $(BUILD)/deps/mingw)
+FUZZ_DEPS := $(abspath $(BUILD)/deps/fuzz)
+FUZZ_SECONDS ?= 60
 
-.PHONY: all setup native win test run bench clean
+.PHONY: all setup native win test run bench fuzz clean
 all: win native
 
 setup:
@@ -33,5 +37,14 @@ bench: setup
 	cmake --build $(BENCH) -j2 --target orlimo_bench
 	$(BENCH)/bench/orlimo_bench
 
+# clang, with libpng built from Debian's source with the same instrumentation.
+fuzz:
+	@tools/setup.sh --fuzz
+	@tests/fuzz/build_libpng.sh $(FUZZ_DEPS)
+	cmake -S . -B $(FUZZ) -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLIMO_FUZZ=ON -DCMAKE_PREFIX_PATH=$(FUZZ_DEPS) >/dev/null
+	cmake --build $(FUZZ) -j2 --target orlimo_fuzzers
+	tests/fuzz/run_fuzzers.sh $(FUZZ) $(FUZZ_SECONDS) $(FUZZ_HARNESSES)
+
 clean:
-	rm -rf $(NATIVE) $(WIN) $(BENCH)
+	rm -rf $(NATIVE) $(WIN) $(BENCH) $(FUZZ)

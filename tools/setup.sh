@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need, from Debian's packages only.
+# Installs what the build and the tests need, from Debian's packages only;
+# with --fuzz, also clang and its libFuzzer runtime for make fuzz.
 # Idempotent: packages already present are not installed again.
 set -euo pipefail
 
@@ -11,6 +12,9 @@ packages=(
   wine wine64 xvfb xdotool x11-utils imagemagick faketime fonts-liberation
   python3 dpkg-dev
 )
+if [ "${1:-}" = --fuzz ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -48,6 +48,10 @@ bool readBgra(Decoding& d) {
     }
     png_set_user_limits(png, MaxPngSide, MaxPngSide);
     png_set_chunk_malloc_max(png, MaxPngChunkBytes);
+    // libpng only warns about a chunk over that limit and still allocates
+    // its claimed length (up to 2 GB); so every chunk the picture does not
+    // need (all but IHDR, PLTE, tRNS, IDAT, IEND) is skipped unread.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_set_chunk_cache_max(png, 64);
     png_set_read_fn(png, &d.reader, readFromMemory);
     png_read_info(png, info);

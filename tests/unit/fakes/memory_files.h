@@ -39,9 +39,11 @@ public:
         std::string out;
         for (std::size_t i = 0; i < utf8.size(); ++i) {
             const auto c = static_cast<unsigned char>(utf8[i]);
+            // Lead bytes C0 and C1 would spell ASCII overlong; like Windows,
+            // the code page refuses them.
             if (c < 0x80) {
                 out += static_cast<char>(c);
-            } else if ((c & 0xE0) == 0xC0 && c <= 0xC3 && i + 1 < utf8.size() &&
+            } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size() &&
                        (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
                 out += static_cast<char>(((c & 0x1F) << 6) | (utf8[++i] & 0x3F));
             } else {
