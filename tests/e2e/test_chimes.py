@@ -25,24 +25,40 @@ class ChimesTest(h.ProgramTest):
                    timeout=10, what="click, hour beep and hour 13 played in full")
         self.assertEqual(len(h.captured_sounds()), 3)
 
-    def test_without_a_sound_device_the_clock_keeps_ticking(self):
+    def clock_picture(self, window):
+        pixel = screen_pixels(h.screenshot(h.STATE / "ticking.png"))
+        return [pixel(x, y) for y in range(window["top"] + 60, window["top"] + 400, 4)
+                for x in range(window["left"] + 40, window["left"] + 300, 4)]
+
+    def notices(self):
+        return [w for w in h.win_windows() if w["cls"] == "#32770"]
+
+    def test_without_a_sound_device_and_every_sound_off_nothing_is_said(self):
+        # The start-up click fails too, but a click is no sound the user asked for.
+        h.no_sound_device()
+        h.write_settings_file(h.settings_with(HourBeeps=0, TellHours=0, RecurrentSoundOn=0,
+                                              OneTimeSoundOn=0))
+        self.start(faketime="@2026-12-14 12:59:56")
+        window = h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True)
+        first = self.clock_picture(window)
+        h.wait_for(lambda: self.clock_picture(window) != first, timeout=10, what="the hands to move")
+        # Through the full hour, when the chimes would have played.
+        time.sleep(6)
+        self.assertEqual(self.notices(), [])
+
+    def test_without_a_sound_device_the_hour_beep_brings_one_notice(self):
         h.no_sound_device()
         self.start(faketime="@2026-12-14 12:59:58")
         window = h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True)
         notice = h.wait_win_window("#32770", "Orlimo", visible=True)
         self.assertTrue(any("Orlimo cannot play sounds" in t for t in h.child_texts(notice)))
 
-        def clock_picture():
-            pixel = screen_pixels(h.screenshot(h.STATE / "ticking.png"))
-            return [pixel(x, y) for y in range(window["top"] + 60, window["top"] + 400, 4)
-                    for x in range(window["left"] + 40, window["left"] + 300, 4)]
-
-        first = clock_picture()
-        h.wait_for(lambda: clock_picture() != first, timeout=10, what="the hands to move")
-        # Told once, not again when the beep and the spoken hour fail at the
-        # full hour: watch until both have been tried.
+        first = self.clock_picture(window)
+        h.wait_for(lambda: self.clock_picture(window) != first, timeout=10, what="the hands to move")
+        # Told once, not again when the spoken hour fails two seconds after
+        # the beep: watch until both have been tried.
         time.sleep(5)
-        self.assertEqual(len([w for w in h.win_windows() if w["cls"] == "#32770"]), 1)
+        self.assertEqual(len(self.notices()), 1)
 
 
 if __name__ == "__main__":
