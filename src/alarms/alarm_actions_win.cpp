@@ -14,6 +14,8 @@ bool AlarmActions::StartAlarmPlayer() { return soundBank_.StartPlayer(Player::Al
 
 void AlarmActions::ShellOpen(std::string_view utf8Path) { ::ShellOpen(owner_, utf8Path); }
 
+void AlarmActions::SaveBeforePowerChange() { savePlaceAndSettings_(); }
+
 void AlarmActions::SuspendMachine(bool hibernate) { ::SuspendMachine(hibernate, false, false); }
 
 void AlarmActions::ShutDownMachine() { ::ShutDownMachine(EWX_POWEROFF | EWX_FORCE); }

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "alarms/alarm_message_win.h"
 #include "alarms/alarm_scheduler.h"
 #include "alarms/chimes.h"
@@ -17,9 +19,11 @@
 
 class AlarmActions : private AlarmEffects {
 public:
-    // The settings are read afresh on every check.
-    AlarmActions(const ClockSettings& settings, AlarmMessageWindow& message)
-        : settings_(settings), message_(message) {}
+    // The settings are read afresh on every check. savePlaceAndSettings is
+    // the owner's save of the window's place and both files.
+    AlarmActions(const ClockSettings& settings, AlarmMessageWindow& message,
+                 std::function<void()> savePlaceAndSettings)
+        : settings_(settings), message_(message), savePlaceAndSettings_(std::move(savePlaceAndSettings)) {}
 
     // The window that owns what the shell opens for an alarm.
     void SetOwner(HWND owner) { owner_ = owner; }
@@ -32,12 +36,14 @@ public:
 private:
     bool StartAlarmPlayer() override;
     void ShellOpen(std::string_view utf8Path) override;
+    void SaveBeforePowerChange() override;
     void SuspendMachine(bool hibernate) override;
     void ShutDownMachine() override;
     void ShowAlarmMessage(uint8_t hour, uint8_t minute) override;
 
     const ClockSettings& settings_;
     AlarmMessageWindow& message_;
+    std::function<void()> savePlaceAndSettings_;
     HWND owner_ = nullptr;
     WaveOutputWin waveOutput_;
     SoundFailureNoticeWin soundNotice_;

@@ -42,6 +42,16 @@ void checkOne(const Alarm& alarm, const ClockReading& reading, bool& fired,
     RingAlarm(alarm, effects);
 }
 
+enum class PowerChange { None, StandBy, Hibernate, ShutDown };
+
+// Only the exact words count; anything else is a program for the shell.
+PowerChange powerChangeOf(std::string_view action) {
+    if (action == StandByWord) return PowerChange::StandBy;
+    if (action == HibernateWord) return PowerChange::Hibernate;
+    if (action == ShutDownWord) return PowerChange::ShutDown;
+    return PowerChange::None;
+}
+
 template <typename Alarm>
 void ring(const Alarm& alarm, AlarmEffects& effects) {
     if (alarm.SoundOn != 0) {
@@ -56,14 +66,15 @@ void ring(const Alarm& alarm, AlarmEffects& effects) {
 
     const std::string& action = alarm.AlarmAction;
     if (CharacterCount(action) >= 4) {
-        if (action == StandByWord)
-            effects.SuspendMachine(false);
-        else if (action == ShutDownWord)
-            effects.ShutDownMachine();
-        else if (action == HibernateWord)
-            effects.SuspendMachine(true);
-        else
-            effects.ShellOpen(action);
+        const PowerChange power = powerChangeOf(action);
+        // Whatever changed since the last save must survive the machine going down.
+        if (power != PowerChange::None) effects.SaveBeforePowerChange();
+        switch (power) {
+        case PowerChange::None: effects.ShellOpen(action); break;
+        case PowerChange::StandBy: effects.SuspendMachine(false); break;
+        case PowerChange::Hibernate: effects.SuspendMachine(true); break;
+        case PowerChange::ShutDown: effects.ShutDownMachine(); break;
+        }
     }
 
     if (alarm.MessageOn != 0) effects.ShowAlarmMessage(alarm.Hour, alarm.Minute);

@@ -19,6 +19,10 @@ public:
     virtual bool StartAlarmPlayer() = 0;
     // The text as one file name for the shell's default action.
     virtual void ShellOpen(std::string_view utf8Path) = 0;
+    // Saves the window's place and the settings. Comes before every
+    // stand-by, hibernation and power-off: a forced power-off sends no query
+    // and may bring no WM_ENDSESSION, and a battery may run dry in sleep.
+    virtual void SaveBeforePowerChange() = 0;
     // Stand-by, or hibernation with hibernate set.
     virtual void SuspendMachine(bool hibernate) = 0;
     // Forced power-off.
@@ -31,7 +35,8 @@ public:
 // characters means the built-in sound or no action.
 std::size_t CharacterCount(std::string_view utf8);
 
-// Sound, action, message: the three stages of one ring, in this order.
+// Sound, action, message: the three stages of one ring, in this order. An
+// action that changes the power state saves first.
 void RingAlarm(const RecurrentAlarm& alarm, AlarmEffects& effects);
 void RingAlarm(const OneTimeAlarm& alarm, AlarmEffects& effects);
 

@@ -22,6 +22,7 @@ public:
     void ShellOpen(std::string_view utf8Path) override {
         log.push_back("shell " + std::string(utf8Path));
     }
+    void SaveBeforePowerChange() override { log.push_back("save"); }
     void SuspendMachine(bool hibernate) override {
         log.push_back(hibernate ? "hibernate" : "stand-by");
     }
@@ -224,9 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
         RingCase{"ThreeCharactersInFourBytes", 1, "\xC3\xA4.b", "", 0, {"player"}},
         RingCase{"SoundOff", 0, "C:\\ring.wav", "", 0, {}},
         RingCase{"ThreeCharacterAction", 0, "", "abc", 0, {}},
-        RingCase{"StandBy", 0, "", "Stand By", 0, {"stand-by"}},
-        RingCase{"Hibernate", 0, "", "Hibernate", 0, {"hibernate"}},
-        RingCase{"ShutDown", 0, "", "Shut Down", 0, {"shut-down"}},
+        RingCase{"StandBy", 0, "", "Stand By", 0, {"save", "stand-by"}},
+        RingCase{"Hibernate", 0, "", "Hibernate", 0, {"save", "hibernate"}},
+        RingCase{"ShutDown", 0, "", "Shut Down", 0, {"save", "shut-down"}},
         // Command words are case-sensitive: in other letter case they are file names.
         RingCase{"StandBySmall", 0, "", "stand by", 0, {"shell stand by"}},
         RingCase{"StandByCapitals", 0, "", "STAND BY", 0, {"shell STAND BY"}},
@@ -240,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"shell C:\\Tools\\wake.exe /quiet"}},
         RingCase{"MessageOnly", 0, "", "", 1, {"message 7:30"}},
         RingCase{"AllThreeInOrder", 1, "C:\\ring.wav", "Stand By", 1,
-                 {"shell C:\\ring.wav", "stand-by", "message 7:30"}},
+                 {"shell C:\\ring.wav", "save", "stand-by", "message 7:30"}},
         RingCase{"BuiltInSoundProgramMessage", 1, "", "C:\\run.bat", 1,
                  {"player", "shell C:\\run.bat", "message 7:30"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -252,7 +253,7 @@ TEST(AlarmScheduler, SoundThatCannotStartStillLeavesActionAndMessage) {
     Fixture f(s);
     f.effects.playerWorks = false;
     f.runSeconds(at(7, 30, 0), 60);
-    EXPECT_EQ(f.effects.log, (std::vector<std::string>{"player", "hibernate", "message 7:30"}));
+    EXPECT_EQ(f.effects.log, (std::vector<std::string>{"player", "save", "hibernate", "message 7:30"}));
 }
 
 TEST(AlarmScheduler, BothAlarmsInOneMinuteRingRecurrentFirst) {
