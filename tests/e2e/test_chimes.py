@@ -7,21 +7,14 @@ import unittest
 import harness as h
 from clock_pixels import screen_pixels
 
-ASSETS = h.Path(__file__).resolve().parents[2] / "assets" / "sounds"
-
-
-def pcm(name):
-    """The data of a built-in sound: its file without the 44-byte header."""
-    return (ASSETS / f"{name}.wav").read_bytes()[44:]
-
 
 class ChimesTest(h.ProgramTest):
     def test_full_hour_plays_click_beep_and_spoken_hour(self):
         # Far enough before the hour that the first tick's click comes first.
         self.start(faketime="@2026-12-14 12:59:55")
-        expected = [pcm("click"), pcm("hour_beep"), pcm("hour13")]
+        expected = [h.built_in_pcm("click"), h.built_in_pcm("hour_beep"), h.built_in_pcm("hour13")]
         h.wait_for(lambda: len(h.captured_sounds()) >= 3, timeout=30, what="three sounds")
-        h.wait_for(lambda: [p.read_bytes() for p in h.captured_sounds()[:3]] == expected,
+        h.wait_for(lambda: all(map(h.captured_sound_is, h.captured_sounds()[:3], expected)),
                    timeout=10, what="click, hour beep and hour 13 played in full")
         self.assertEqual(len(h.captured_sounds()), 3)
 
