@@ -12,7 +12,10 @@ void AlarmActions::PlayClick() { soundBank_.StartPlayer(Player::Click); }
 
 bool AlarmActions::StartAlarmPlayer() { return soundBank_.StartPlayer(Player::AlarmRing); }
 
-void AlarmActions::ShellOpen(std::string_view utf8Path) { ::ShellOpen(owner_, utf8Path); }
+void AlarmActions::ShellOpen(std::vector<ShellOpenRequest> opens) {
+    for (const ShellOpenRequest& open : opens)
+        if (!::ShellOpen(owner_, open.Utf8Path)) ShellOpenFailed(open.Purpose, *this);
+}
 
 void AlarmActions::SaveBeforePowerChange() { savePlaceAndSettings_(); }
 

@@ -35,7 +35,7 @@ public:
 
 private:
     bool StartAlarmPlayer() override;
-    void ShellOpen(std::string_view utf8Path) override;
+    void ShellOpen(std::vector<ShellOpenRequest> opens) override;
     void SaveBeforePowerChange() override;
     void SuspendMachine(bool hibernate) override;
     void ShutDownMachine() override;

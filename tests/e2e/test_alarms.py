@@ -1,14 +1,24 @@
 """Alarms ringing at a faked time: the program started exactly once, the
-message window and its fade, the one-time alarm, stand-by."""
+message window and its fade, the one-time alarm, stand-by, a sound file or a
+program that cannot be opened."""
 
 import shutil
 import time
 import unittest
 
 import harness as h
+from clock_pixels import wait_for_hands_to_move
 
-MONDAY_BEFORE_ALARM = "@2026-12-14 07:29:57"  # 2026-12-14 is a Monday
+# 2026-12-14 is a Monday. The lead leaves a loaded machine time to start
+# Wine and the clock before the alarm's firing seconds (07:30:00 to 05).
+MONDAY_BEFORE_ALARM = "@2026-12-14 07:29:50"
 MONDAY = 1
+
+
+def monday_alarm(**fields):
+    """The recurrent alarm at 07:30 on Mondays with the given fields."""
+    return h.settings_with(days=[MONDAY], RecurrentEnabled=1, RecurrentHour=7,
+                           RecurrentMinute=30, **fields)
 
 
 class AlarmTest(h.ProgramTest):
@@ -62,6 +72,31 @@ class AlarmTest(h.ProgramTest):
         h.write_path_file("", "Stand By")
         self.start(faketime=MONDAY_BEFORE_ALARM)
         h.wait_win_window(h.ALARM_CLASS, "Alarm", visible=True, timeout=30)
+
+    def test_sound_file_that_is_gone_gives_way_to_the_built_in_sound(self):
+        sound = self.recorder_dir / "moved away.wav"
+        sound.write_bytes(b"RIFF")
+        sound_path = h.windows_path(sound)
+        sound.unlink()
+        h.write_settings_file(monday_alarm(RecurrentSoundOn=1, RecurrentMessageOn=1))
+        h.write_path_file(sound_path)
+        self.start(faketime=MONDAY_BEFORE_ALARM)
+
+        h.wait_win_window(h.ALARM_CLASS, "Alarm", visible=True, timeout=40)
+        ring = h.built_in_pcm("alarm_ring")
+        h.wait_for(lambda: any(h.captured_sound_is(p, ring) for p in h.captured_sounds()),
+                   timeout=30, what="the built-in alarm sound played in full")
+
+    def test_program_that_is_gone_still_leaves_the_message_and_the_ticking(self):
+        h.write_settings_file(monday_alarm(RecurrentSoundOn=0, RecurrentMessageOn=1))
+        h.write_path_file("", h.windows_path(self.recorder_dir / "gone.exe"))
+        self.start(faketime=MONDAY_BEFORE_ALARM)
+
+        h.wait_win_window(h.ALARM_CLASS, "Alarm", visible=True, timeout=40)
+        wait_for_hands_to_move(h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True))
+        # A program that cannot be opened is no reason for a sound: only the
+        # first tick's click was played.
+        self.assertEqual(len(h.captured_sounds()), 1)
 
 
 if __name__ == "__main__":

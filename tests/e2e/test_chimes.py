@@ -5,7 +5,7 @@ import time
 import unittest
 
 import harness as h
-from clock_pixels import screen_pixels
+from clock_pixels import wait_for_hands_to_move
 
 
 class ChimesTest(h.ProgramTest):
@@ -18,11 +18,6 @@ class ChimesTest(h.ProgramTest):
                    timeout=10, what="click, hour beep and hour 13 played in full")
         self.assertEqual(len(h.captured_sounds()), 3)
 
-    def clock_picture(self, window):
-        pixel = screen_pixels(h.screenshot(h.STATE / "ticking.png"))
-        return [pixel(x, y) for y in range(window["top"] + 60, window["top"] + 400, 4)
-                for x in range(window["left"] + 40, window["left"] + 300, 4)]
-
     def notices(self):
         return [w for w in h.win_windows() if w["cls"] == "#32770"]
 
@@ -33,8 +28,7 @@ class ChimesTest(h.ProgramTest):
                                               OneTimeSoundOn=0))
         self.start(faketime="@2026-12-14 12:59:56")
         window = h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True)
-        first = self.clock_picture(window)
-        h.wait_for(lambda: self.clock_picture(window) != first, timeout=10, what="the hands to move")
+        wait_for_hands_to_move(window)
         # Through the full hour, when the chimes would have played.
         time.sleep(6)
         self.assertEqual(self.notices(), [])
@@ -46,8 +40,7 @@ class ChimesTest(h.ProgramTest):
         notice = h.wait_win_window("#32770", "Orlimo", visible=True)
         self.assertTrue(any("Orlimo cannot play sounds" in t for t in h.child_texts(notice)))
 
-        first = self.clock_picture(window)
-        h.wait_for(lambda: self.clock_picture(window) != first, timeout=10, what="the hands to move")
+        wait_for_hands_to_move(window)
         # Told once, not again when the spoken hour fails two seconds after
         # the beep: watch until both have been tried.
         time.sleep(5)
