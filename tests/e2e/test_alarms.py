@@ -41,14 +41,13 @@ class AlarmTest(h.ProgramTest):
         h.write_path_file("", self.recorder)
         self.start(faketime=MONDAY_BEFORE_ALARM)
 
+        alphas = [int(fields[0]) for fields in h.probe("fade", h.ALARM_CLASS)]
+        self.assertLess(alphas[0], 250)
+        self.assertEqual(alphas[-1], 250)
+        self.assertEqual(alphas, sorted(alphas))
         h.wait_for(self.started, timeout=30, what="the alarm program")
         message = h.wait_win_window(h.ALARM_CLASS, "Alarm", visible=True)
         self.assertEqual((message["left"], message["top"]), (1280 - 220, 1024 - 170))
-        alphas = [message["alpha"]]
-        while alphas[-1] < 250:
-            alphas.append(h.wait_win_window(h.ALARM_CLASS, "Alarm")["alpha"])
-        self.assertLess(alphas[0], 250)
-        self.assertEqual(alphas, sorted(alphas))
 
         time.sleep(7)  # past the alarm's firing seconds
         self.assertEqual(len(self.started()), 1)
