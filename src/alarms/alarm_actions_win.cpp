@@ -12,10 +12,7 @@ void AlarmActions::PlayClick() { soundBank_.StartPlayer(Player::Click); }
 
 bool AlarmActions::StartAlarmPlayer() { return soundBank_.StartPlayer(Player::AlarmRing); }
 
-void AlarmActions::ShellOpen(std::vector<ShellOpenRequest> opens) {
-    for (const ShellOpenRequest& open : opens)
-        if (!::ShellOpen(owner_, open.Utf8Path)) ShellOpenFailed(open.Purpose, *this);
-}
+void AlarmActions::ShellOpen(std::vector<ShellOpenRequest> opens) { shellOpener_.Open(std::move(opens)); }
 
 void AlarmActions::SaveBeforePowerChange() { savePlaceAndSettings_(); }
 

@@ -1,7 +1,7 @@
 // Everything the clock does with sound and power: the built-in sounds on
 // the default wave output, the hourly chimes, and the two alarms with what
-// a ring does outside the scheduler (the shell, stand-by, power-off and the
-// alarm message window).
+// a ring does outside the scheduler (the shell on a thread of its own,
+// stand-by, power-off and the alarm message window).
 #pragma once
 
 #include <windows.h>
@@ -11,6 +11,7 @@
 #include "alarms/alarm_message_win.h"
 #include "alarms/alarm_scheduler.h"
 #include "alarms/chimes.h"
+#include "alarms/shell_opener_win.h"
 #include "alarms/sound_bank.h"
 #include "alarms/sound_failure_notice_win.h"
 #include "alarms/wave_output_win.h"
@@ -26,7 +27,7 @@ public:
         : settings_(settings), message_(message), savePlaceAndSettings_(std::move(savePlaceAndSettings)) {}
 
     // The window that owns what the shell opens for an alarm.
-    void SetOwner(HWND owner) { owner_ = owner; }
+    void SetOwner(HWND owner) { shellOpener_.SetOwner(owner); }
 
     void CheckAlarms(const ClockReading& reading);
     void CheckChimes(uint16_t hour, uint16_t minute, uint16_t second);
@@ -44,10 +45,10 @@ private:
     const ClockSettings& settings_;
     AlarmMessageWindow& message_;
     std::function<void()> savePlaceAndSettings_;
-    HWND owner_ = nullptr;
     WaveOutputWin waveOutput_;
     SoundFailureNoticeWin soundNotice_;
     SoundBank soundBank_{waveOutput_, soundNotice_};
     ChimeMarks chimeMarks_;
     AlarmScheduler scheduler_{settings_, *this};
+    ShellOpener shellOpener_{[this](ShellOpenPurpose purpose) { ShellOpenFailed(purpose, *this); }};
 };

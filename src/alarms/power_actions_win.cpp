@@ -26,7 +26,9 @@ bool ShellOpen(HWND owner, std::string_view utf8Path) {
     const std::wstring file = Widen(utf8Path);
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof(info);
-    info.fMask = SEE_MASK_FLAG_NO_UI;  // a failed open shows the user nothing
+    // No error window for a failed open; and the call finishes its work
+    // before it returns, since the thread that asks may end right after.
+    info.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
     info.hwnd = owner;
     info.lpVerb = nullptr;  // the file type's default action
     info.lpFile = file.c_str();

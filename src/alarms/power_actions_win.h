@@ -11,7 +11,9 @@
 
 // The whole UTF-8 text as one file name, no parameters, no quoting added,
 // with the file's default action; the shell shows no error window. False
-// when the shell could not open it (missing, no program for its type).
+// when the shell could not open it (missing, no program for its type). May
+// take as long as a network's time-out, so ShellOpener calls it on a thread
+// of its own.
 bool ShellOpen(HWND owner, std::string_view utf8Path);
 
 // GetModuleHandle, else LoadLibrary (kept loaded), then GetProcAddress.

@@ -2,6 +2,7 @@
 message window and its fade, the one-time alarm, stand-by, a sound file or a
 program that cannot be opened."""
 
+import re
 import shutil
 import time
 import unittest
@@ -96,6 +97,46 @@ class AlarmTest(h.ProgramTest):
         # A program that cannot be opened is no reason for a sound: only the
         # first tick's click was played.
         self.assertEqual(len(h.captured_sounds()), 1)
+
+    def slow_file_type(self):
+        """A file whose open takes as long as a network share that does not
+        answer. Wine's shell waits up to 30 s for a program it starts for a
+        DDE verb to become idle; the recorder lingering without a message
+        loop never does."""
+        slow_type = r"HKCR\OrlimoSlowOpen"
+        h.run(["wine", "reg", "add", r"HKCR\.orlimoslow", "/ve", "/d", "OrlimoSlowOpen", "/f"])
+        h.run(["wine", "reg", "add", slow_type + r"\shell\open\command", "/ve", "/d",
+               f'"{self.recorder}" --linger 40 "%1"', "/f"])
+        h.run(["wine", "reg", "add", slow_type + r"\shell\open\ddeexec", "/ve", "/d", "[open]", "/f"])
+        for key in (r"HKCR\.orlimoslow", slow_type):
+            self.addCleanup(h.run, ["wine", "reg", "delete", key, "/f"], check=False)
+        self.addCleanup(h.run, ["pkill", "-9", "-f", re.escape(self.recorder) + " --linger"],
+                        check=False)
+        slow = self.recorder_dir / "share.orlimoslow"
+        slow.write_bytes(b"")
+        return h.windows_path(slow)
+
+    def test_slow_open_holds_up_neither_the_clock_nor_the_other_alarm_nor_the_exit(self):
+        # The recurrent alarm opens the slow file; the one-time alarm of the
+        # same minute starts the recorder and shows the message.
+        h.write_settings_file(monday_alarm(
+            RecurrentSoundOn=0, OneTimeEnabled=1, OneTimeSoundOn=0, OneTimeMessageOn=1,
+            OneTimeHour=7, OneTimeMinute=30, OneTimeMonth=12, OneTimeDay=14))
+        h.write_path_file("", self.slow_file_type(), "", self.recorder)
+        program = self.start(faketime=MONDAY_BEFORE_ALARM)
+
+        h.wait_for(self.started, timeout=40, what="the first alarm program")
+        h.wait_for(lambda: len(self.started()) == 2, timeout=10,
+                   what="the other program while the slow open waits")
+        h.wait_win_window(h.ALARM_CLASS, "Alarm", visible=True, timeout=10)
+        clock = h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True, timeout=10)
+        wait_for_hands_to_move(clock)
+
+        # The open is still waiting; the exit neither waits for it nor fails.
+        closed = time.monotonic()
+        h.probe("close", clock["handle"])
+        self.assertEqual(program.wait_exit(timeout=20), 0)
+        self.assertLess(time.monotonic() - closed, 15)
 
 
 if __name__ == "__main__":
