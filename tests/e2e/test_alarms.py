@@ -73,6 +73,16 @@ class AlarmTest(h.ProgramTest):
         self.start(faketime=MONDAY_BEFORE_ALARM)
         h.wait_win_window(h.ALARM_CLASS, "Alarm", visible=True, timeout=30)
 
+    def test_stand_by_saves_the_window_place_first(self):
+        # Stored past the screen's edges, the clock starts at them; the load
+        # saves the stored place, the stand-by the window's own.
+        h.write_settings_file(monday_alarm(RecurrentSoundOn=0, place=(5000, 4000)))
+        h.write_path_file("", "Stand By")
+        self.start(faketime=MONDAY_BEFORE_ALARM)
+        h.wait_for(lambda: h.window_place(h.settings_file()) == (5000, 4000), what="the load's save")
+        h.wait_for(lambda: h.window_place(h.settings_file()) == (1280 - 334, 1024 - 494),
+                   timeout=40, what="the place saved before the stand-by")
+
     def test_sound_file_that_is_gone_gives_way_to_the_built_in_sound(self):
         sound = self.recorder_dir / "moved away.wav"
         sound.write_bytes(b"RIFF")
