@@ -12,7 +12,9 @@ void AlarmActions::PlayClick() { soundBank_.StartPlayer(Player::Click); }
 
 bool AlarmActions::StartAlarmPlayer() { return soundBank_.StartPlayer(Player::AlarmRing); }
 
-void AlarmActions::ShellOpen(std::string_view utf8Path) { ::ShellOpen(owner_, utf8Path); }
+void AlarmActions::ShellOpen(std::vector<ShellOpenRequest> opens) { shellOpener_.Open(std::move(opens)); }
+
+void AlarmActions::SaveBeforePowerChange() { savePlaceAndSettings_(); }
 
 void AlarmActions::SuspendMachine(bool hibernate) { ::SuspendMachine(hibernate, false, false); }
 

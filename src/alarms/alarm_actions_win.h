@@ -1,14 +1,17 @@
 // Everything the clock does with sound and power: the built-in sounds on
 // the default wave output, the hourly chimes, and the two alarms with what
-// a ring does outside the scheduler (the shell, stand-by, power-off and the
-// alarm message window).
+// a ring does outside the scheduler (the shell on a thread of its own,
+// stand-by, power-off and the alarm message window).
 #pragma once
 
 #include <windows.h>
 
+#include <functional>
+
 #include "alarms/alarm_message_win.h"
 #include "alarms/alarm_scheduler.h"
 #include "alarms/chimes.h"
+#include "alarms/shell_opener_win.h"
 #include "alarms/sound_bank.h"
 #include "alarms/sound_failure_notice_win.h"
 #include "alarms/wave_output_win.h"
@@ -17,12 +20,14 @@
 
 class AlarmActions : private AlarmEffects {
 public:
-    // The settings are read afresh on every check.
-    AlarmActions(const ClockSettings& settings, AlarmMessageWindow& message)
-        : settings_(settings), message_(message) {}
+    // The settings are read afresh on every check. savePlaceAndSettings is
+    // the owner's save of the window's place and both files.
+    AlarmActions(const ClockSettings& settings, AlarmMessageWindow& message,
+                 std::function<void()> savePlaceAndSettings)
+        : settings_(settings), message_(message), savePlaceAndSettings_(std::move(savePlaceAndSettings)) {}
 
     // The window that owns what the shell opens for an alarm.
-    void SetOwner(HWND owner) { owner_ = owner; }
+    void SetOwner(HWND owner) { shellOpener_.SetOwner(owner); }
 
     void CheckAlarms(const ClockReading& reading);
     void CheckChimes(uint16_t hour, uint16_t minute, uint16_t second);
@@ -31,17 +36,19 @@ public:
 
 private:
     bool StartAlarmPlayer() override;
-    void ShellOpen(std::string_view utf8Path) override;
+    void ShellOpen(std::vector<ShellOpenRequest> opens) override;
+    void SaveBeforePowerChange() override;
     void SuspendMachine(bool hibernate) override;
     void ShutDownMachine() override;
     void ShowAlarmMessage(uint8_t hour, uint8_t minute) override;
 
     const ClockSettings& settings_;
     AlarmMessageWindow& message_;
-    HWND owner_ = nullptr;
+    std::function<void()> savePlaceAndSettings_;
     WaveOutputWin waveOutput_;
     SoundFailureNoticeWin soundNotice_;
     SoundBank soundBank_{waveOutput_, soundNotice_};
     ChimeMarks chimeMarks_;
     AlarmScheduler scheduler_{settings_, *this};
+    ShellOpener shellOpener_{[this](ShellOpenPurpose purpose) { ShellOpenFailed(purpose, *this); }};
 };

@@ -42,28 +42,45 @@ void checkOne(const Alarm& alarm, const ClockReading& reading, bool& fired,
     RingAlarm(alarm, effects);
 }
 
+enum class ActionKind { None, Program, StandBy, Hibernate, ShutDown };
+
+// Only the exact words change the power state; any other text of four
+// characters or more is a program for the shell.
+ActionKind actionKindOf(std::string_view action) {
+    if (CharacterCount(action) < 4) return ActionKind::None;
+    if (action == StandByWord) return ActionKind::StandBy;
+    if (action == HibernateWord) return ActionKind::Hibernate;
+    if (action == ShutDownWord) return ActionKind::ShutDown;
+    return ActionKind::Program;
+}
+
 template <typename Alarm>
 void ring(const Alarm& alarm, AlarmEffects& effects) {
+    std::vector<ShellOpenRequest> opens;
     if (alarm.SoundOn != 0) {
         if (CharacterCount(alarm.SoundFile) < 4) {
             // A sound that cannot start must not cost the user the action
             // and the message: the result is deliberately not acted on.
             (void)effects.StartAlarmPlayer();
         } else {
-            effects.ShellOpen(alarm.SoundFile);
+            opens.push_back({alarm.SoundFile, ShellOpenPurpose::SoundFile});
         }
     }
 
-    const std::string& action = alarm.AlarmAction;
-    if (CharacterCount(action) >= 4) {
-        if (action == StandByWord)
-            effects.SuspendMachine(false);
-        else if (action == ShutDownWord)
+    const ActionKind action = actionKindOf(alarm.AlarmAction);
+    if (action == ActionKind::Program) opens.push_back({alarm.AlarmAction, ShellOpenPurpose::Program});
+    // Handed over together so they are opened in their order, and before
+    // the machine goes down.
+    if (!opens.empty()) effects.ShellOpen(std::move(opens));
+
+    if (action == ActionKind::StandBy || action == ActionKind::Hibernate ||
+        action == ActionKind::ShutDown) {
+        // Whatever changed since the last save must survive the machine going down.
+        effects.SaveBeforePowerChange();
+        if (action == ActionKind::ShutDown)
             effects.ShutDownMachine();
-        else if (action == HibernateWord)
-            effects.SuspendMachine(true);
         else
-            effects.ShellOpen(action);
+            effects.SuspendMachine(action == ActionKind::Hibernate);
     }
 
     if (alarm.MessageOn != 0) effects.ShowAlarmMessage(alarm.Hour, alarm.Minute);
@@ -81,6 +98,11 @@ std::size_t CharacterCount(std::string_view utf8) {
 void RingAlarm(const RecurrentAlarm& alarm, AlarmEffects& effects) { ring(alarm, effects); }
 
 void RingAlarm(const OneTimeAlarm& alarm, AlarmEffects& effects) { ring(alarm, effects); }
+
+void ShellOpenFailed(ShellOpenPurpose purpose, AlarmEffects& effects) {
+    // As for a built-in sound, nothing more is done when this one cannot start.
+    if (purpose == ShellOpenPurpose::SoundFile) (void)effects.StartAlarmPlayer();
+}
 
 void AlarmScheduler::CheckAlarms(const ClockReading& reading) {
     checkOne(settings_.Recurrent, reading, RecurrentFired, effects_);

@@ -4,10 +4,21 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/clock_reading.h"
 #include "settings/clock_settings.h"
+
+// What an alarm has the shell open; a failed open is answered by what it
+// was for.
+enum class ShellOpenPurpose : uint8_t { SoundFile, Program };
+
+struct ShellOpenRequest {
+    std::string Utf8Path;  // the whole text as one file name
+    ShellOpenPurpose Purpose;
+};
 
 // What a ring does outside the scheduler. Every call returns before the
 // next stage runs; SuspendMachine returns once the system is running again.
@@ -17,8 +28,15 @@ public:
     // Starts the built-in alarm sound; false when it could not be started.
     // Telling the user about that is the sound bank's business.
     virtual bool StartAlarmPlayer() = 0;
-    // The text as one file name for the shell's default action.
-    virtual void ShellOpen(std::string_view utf8Path) = 0;
+    // One alarm's opens, each with its file's default action, made in this
+    // order. Returns at once, before they are made: an open may take as long
+    // as a network's time-out. Each failed open comes back later through
+    // ShellOpenFailed.
+    virtual void ShellOpen(std::vector<ShellOpenRequest> opens) = 0;
+    // Saves the window's place and the settings. Comes before every
+    // stand-by, hibernation and power-off: a forced power-off sends no query
+    // and may bring no WM_ENDSESSION, and a battery may run dry in sleep.
+    virtual void SaveBeforePowerChange() = 0;
     // Stand-by, or hibernation with hibernate set.
     virtual void SuspendMachine(bool hibernate) = 0;
     // Forced power-off.
@@ -31,9 +49,17 @@ public:
 // characters means the built-in sound or no action.
 std::size_t CharacterCount(std::string_view utf8);
 
-// Sound, action, message: the three stages of one ring, in this order.
+// Sound, action, message: the three stages of one ring, in this order. The
+// sound file and the program go to the shell together, before any power
+// change; an action that changes the power state saves first.
 void RingAlarm(const RecurrentAlarm& alarm, AlarmEffects& effects);
 void RingAlarm(const OneTimeAlarm& alarm, AlarmEffects& effects);
+
+// An open of a ring has failed, some time after the ring. A sound file the
+// shell cannot open (moved, renamed, on a drive that is gone) gives way to
+// the built-in alarm sound, so the alarm still rings; a program that cannot
+// be opened is left at that.
+void ShellOpenFailed(ShellOpenPurpose purpose, AlarmEffects& effects);
 
 class AlarmScheduler {
 public:

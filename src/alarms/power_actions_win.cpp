@@ -22,18 +22,20 @@ BOOLEAN suspendFlag(bool on) { return on ? static_cast<BOOLEAN>(0xFF) : static_c
 
 }  // namespace
 
-void ShellOpen(HWND owner, std::string_view utf8Path) {
+bool ShellOpen(HWND owner, std::string_view utf8Path) {
     const std::wstring file = Widen(utf8Path);
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof(info);
-    info.fMask = SEE_MASK_FLAG_NO_UI;  // a failed open reports nothing
+    // No error window for a failed open; and the call finishes its work
+    // before it returns, since the thread that asks may end right after.
+    info.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
     info.hwnd = owner;
     info.lpVerb = nullptr;  // the file type's default action
     info.lpFile = file.c_str();
     info.lpParameters = nullptr;
     info.lpDirectory = nullptr;
     info.nShow = SW_SHOWNORMAL;
-    ShellExecuteExW(&info);
+    return ShellExecuteExW(&info) != FALSE;
 }
 
 ProcAddress FindLibraryProc(std::string_view libraryName, std::string_view procName) {

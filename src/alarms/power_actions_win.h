@@ -1,6 +1,6 @@
 // The three things an alarm can do outside the clock: hand a text to the
-// shell, suspend the computer, power it off. Nothing here reports a failure;
-// the callers ignore the results.
+// shell, suspend the computer, power it off. Only a failed open is acted on
+// by its callers; the power actions' results are ignored.
 #pragma once
 
 #include <windows.h>
@@ -10,8 +10,11 @@
 #include "alarms/suspend_entry.h"
 
 // The whole UTF-8 text as one file name, no parameters, no quoting added,
-// with the file's default action; the shell shows no error window.
-void ShellOpen(HWND owner, std::string_view utf8Path);
+// with the file's default action; the shell shows no error window. False
+// when the shell could not open it (missing, no program for its type). May
+// take as long as a network's time-out, so ShellOpener calls it on a thread
+// of its own.
+bool ShellOpen(HWND owner, std::string_view utf8Path);
 
 // GetModuleHandle, else LoadLibrary (kept loaded), then GetProcAddress.
 ProcAddress FindLibraryProc(std::string_view libraryName, std::string_view procName);

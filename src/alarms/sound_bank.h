@@ -1,6 +1,7 @@
 // The program's 27 built-in sounds, one player each, and the one thing done
 // with them: start one. A sound that cannot be started is reported to the
-// caller every time and to the user once per run.
+// caller every time, and to the user once per run when it was one the user
+// asked for.
 #pragma once
 
 #include <array>
@@ -63,8 +64,9 @@ public:
     ~SoundBank() override;
 
     // Returns at once; the sound plays once to its end. The first failure of
-    // the bank's life goes to the reporter, later ones only to the caller, so
-    // a chime retried in every run of its second is reported once.
+    // the bank's life of a sound the user asked for goes to the reporter,
+    // later ones only to the caller, so a chime retried in every run of its
+    // second is reported once. The click's failures go only to the caller.
     bool StartPlayer(Player player) override;
 
     bool Playing(Player player) const;

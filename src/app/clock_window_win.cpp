@@ -152,8 +152,8 @@ LRESULT ClockWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_ENDSESSION:
-        // Log-off, shut-down or the alarm's own power-off may end the
-        // program without a close request.
+        // Log-off or shut-down may end the program without a close request.
+        // (The alarm's own power-off saves before it asks.)
         if (wParam) SavePlaceAndSettings();
         return 0;
     default:

@@ -129,7 +129,7 @@ private:
     DesktopWindows desktop_{*this, busy_, pump_, settings_.Record().WindowLeft, settings_.Record().WindowTop};
     TrayIcon tray_;
     PopupMenu menu_;
-    AlarmActions alarms_{settings_.Record(), alarmMessage_};
+    AlarmActions alarms_{settings_.Record(), alarmMessage_, [this] { SavePlaceAndSettings(); }};
     Tick tick_{busy_};
     Timer tickTimer_{1, FirstTickInterval};
 };

@@ -17,6 +17,18 @@ def screen_pixels(path):
     return lambda x, y: tuple(raw[(y * width + x) * 3:(y * width + x) * 3 + 3])
 
 
+def clock_picture(window):
+    """A sample of the dial's pixels on the screen, enough to see a hand move."""
+    pixel = screen_pixels(h.screenshot(h.STATE / "ticking.png"))
+    return [pixel(x, y) for y in range(window["top"] + 60, window["top"] + 400, 4)
+            for x in range(window["left"] + 40, window["left"] + 300, 4)]
+
+
+def wait_for_hands_to_move(window, timeout=10):
+    first = clock_picture(window)
+    h.wait_for(lambda: clock_picture(window) != first, timeout=timeout, what="the hands to move")
+
+
 def along(pixel, window, clockwise_degrees, radii):
     """The pixels at the given distances from the centre in the direction of
     a hand turned clockwise from 12 by that angle."""

@@ -121,6 +121,31 @@ def captured_sounds():
     return sorted(SOUND_DIR.glob("snd_*"), key=lambda p: p.stat().st_mtime_ns)
 
 
+BUILT_IN_SOUNDS = Path(__file__).resolve().parents[2] / "assets" / "sounds"
+
+
+def built_in_pcm(name):
+    """The data of a built-in sound: its file without the 44-byte header."""
+    return (BUILT_IN_SOUNDS / f"{name}.wav").read_bytes()[44:]
+
+
+def audible_frames(pcm, frame_bytes):
+    """The frames of PCM data that are not silent. Wine's mixer fills the
+    sink with silent frames whenever the program's samples reach it late, as
+    they do on a loaded machine; comparing what is left compares the sound."""
+    frames = (pcm[i:i + frame_bytes] for i in range(0, len(pcm) - frame_bytes + 1, frame_bytes))
+    silent = bytes(frame_bytes)
+    return b"".join(frame for frame in frames if frame != silent)
+
+
+def captured_sound_is(path, pcm):
+    """Whether a captured stream holds exactly the built-in sound's data, give
+    or take silent frames. Its file name tells its channels and bits."""
+    _, _, channels, bits = path.name.split(".")[0].split("_")
+    frame_bytes = int(channels) * int(bits) // 8
+    return audible_frames(path.read_bytes(), frame_bytes) == audible_frames(pcm, frame_bytes)
+
+
 def restart_wine():
     """Ends every Wine process of the prefix; the next test starts afresh.
     Needed after a virtual desktop, whose screen size Wine keeps."""

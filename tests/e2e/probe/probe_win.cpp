@@ -11,6 +11,7 @@
 //   orlimo_probe tooltips           the text of each shown tooltip, CR and LF as \r and \n
 //   orlimo_probe cancelmode HWND    posts WM_CANCELMODE (what the system sends to end a mouse capture)
 //   orlimo_probe backdrop L T W H   shows a plain white window there until it is ended
+//   orlimo_probe fade CLASS         waits for a shown window of the class, then its alpha at each change up to 250
 //   orlimo_probe hold FILE SECONDS read|none
 //                                   holds the file open for writing, letting others read
 //                                   it or nothing, says "held" and waits
@@ -129,6 +130,31 @@ int showBackdrop(int left, int top, int width, int height) {
     return 0;
 }
 
+// A fade of one second is over before a probe started after it has begun
+// would look, so this one is started first and watches every 10 ms: up to a
+// minute for the window to show, then ten seconds for it to reach 250.
+int printFade(const wchar_t* className) {
+    HWND window = nullptr;
+    for (int wait = 0; wait < 6000; ++wait, Sleep(10)) {
+        window = FindWindowW(className, nullptr);
+        if (window && IsWindowVisible(window)) break;
+        window = nullptr;
+    }
+    if (!window) return 1;
+    int shown = -1;
+    for (int wait = 0; wait < 1000; ++wait, Sleep(10)) {
+        BYTE alpha = 255;
+        COLORREF key = 0;
+        DWORD flags = 0;
+        if (!GetLayeredWindowAttributes(window, &key, &alpha, &flags) || !(flags & LWA_ALPHA)) continue;
+        if (alpha == shown) continue;
+        shown = alpha;
+        wprintf(L"%d\n", shown);
+        if (shown >= 250) return 0;
+    }
+    return 1;
+}
+
 HWND handleOf(const wchar_t* text) {
     return reinterpret_cast<HWND>(static_cast<UINT_PTR>(wcstoull(text, nullptr, 10)));
 }
@@ -204,11 +230,16 @@ int probe(int argc, wchar_t** argv) {
     if (argc >= 6 && std::wstring(argv[1]) == L"backdrop") {
         return showBackdrop(_wtoi(argv[2]), _wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]));
     }
+    if (argc >= 3 && std::wstring(argv[1]) == L"fade") {
+        return printFade(argv[2]);
+    }
     if (argc >= 5 && std::wstring(argv[1]) == L"hold") {
         return holdFile(argv[2], _wtoi(argv[3]), std::wstring(argv[4]) == L"read");
     }
     fwprintf(stderr, L"usage: orlimo_probe windows | texts HWND | focus HWND | press HWND TEXT | close HWND | "
-                     L"endsession HWND | tooltips | cancelmode HWND | backdrop L T W H | hold FILE SECONDS read|none\n");
+                     L"endsession HWND | tooltips | cancelmode HWND | backdrop L T W H | fade CLASS | "
+                     L"hold FILE SECONDS read|none
+");
     return 2;
 }
 

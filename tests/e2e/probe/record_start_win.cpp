@@ -1,7 +1,10 @@
 // A stand-in for a user's alarm program in the end-to-end tests: each start
-// adds one line to "starts.log" beside the executable and ends.
+// adds one line to "starts.log" beside the executable and ends. Started with
+// "--linger N" it then stays N seconds without a message loop, so a shell
+// that waits for it to become idle waits that long.
 #include <windows.h>
 
+#include <cwchar>
 #include <string>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -19,5 +22,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     DWORD written = 0;
     WriteFile(file, line, static_cast<DWORD>(length), &written, nullptr);
     CloseHandle(file);
+    if (const wchar_t* linger = std::wcsstr(GetCommandLineW(), L"--linger "))
+        Sleep(static_cast<DWORD>(std::wcstoul(linger + 9, nullptr, 10)) * 1000);
     return 0;
 }

@@ -8,8 +8,9 @@
 
 namespace {
 
-// Records every effect as one line; the player follows the sound bank's rule
-// that a start while the sound still plays is ignored.
+// Records every effect as one line, one alarm's opens together as
+// "shell sound <file>; program <file>"; the player follows the sound bank's
+// rule that a start while the sound still plays is ignored.
 class RecordingEffects : public AlarmEffects {
 public:
     bool StartAlarmPlayer() override {
@@ -19,9 +20,16 @@ public:
         playing = true;
         return true;
     }
-    void ShellOpen(std::string_view utf8Path) override {
-        log.push_back("shell " + std::string(utf8Path));
+    void ShellOpen(std::vector<ShellOpenRequest> opens) override {
+        std::string line = "shell";
+        for (const ShellOpenRequest& open : opens) {
+            if (line != "shell") line += ";";
+            line += open.Purpose == ShellOpenPurpose::SoundFile ? " sound " : " program ";
+            line += open.Utf8Path;
+        }
+        log.push_back(line);
     }
+    void SaveBeforePowerChange() override { log.push_back("save"); }
     void SuspendMachine(bool hibernate) override {
         log.push_back(hibernate ? "hibernate" : "stand-by");
     }
@@ -219,30 +227,34 @@ INSTANTIATE_TEST_SUITE_P(
         RingCase{"NothingSet", 0, "", "", 0, {}},
         RingCase{"EmptySoundFile", 1, "", "", 0, {"player"}},
         RingCase{"ThreeCharacterSoundFile", 1, "a.b", "", 0, {"player"}},
-        RingCase{"FourCharacterSoundFile", 1, "a.wa", "", 0, {"shell a.wa"}},
+        RingCase{"FourCharacterSoundFile", 1, "a.wa", "", 0, {"shell sound a.wa"}},
         // Three characters in four bytes: still the built-in sound.
         RingCase{"ThreeCharactersInFourBytes", 1, "\xC3\xA4.b", "", 0, {"player"}},
         RingCase{"SoundOff", 0, "C:\\ring.wav", "", 0, {}},
         RingCase{"ThreeCharacterAction", 0, "", "abc", 0, {}},
-        RingCase{"StandBy", 0, "", "Stand By", 0, {"stand-by"}},
-        RingCase{"Hibernate", 0, "", "Hibernate", 0, {"hibernate"}},
-        RingCase{"ShutDown", 0, "", "Shut Down", 0, {"shut-down"}},
+        RingCase{"StandBy", 0, "", "Stand By", 0, {"save", "stand-by"}},
+        RingCase{"Hibernate", 0, "", "Hibernate", 0, {"save", "hibernate"}},
+        RingCase{"ShutDown", 0, "", "Shut Down", 0, {"save", "shut-down"}},
         // Command words are case-sensitive: in other letter case they are file names.
-        RingCase{"StandBySmall", 0, "", "stand by", 0, {"shell stand by"}},
-        RingCase{"StandByCapitals", 0, "", "STAND BY", 0, {"shell STAND BY"}},
-        RingCase{"ShutDownSmall", 0, "", "shut down", 0, {"shell shut down"}},
-        RingCase{"ShutDownMixed", 0, "", "Shut down", 0, {"shell Shut down"}},
-        RingCase{"HibernateSmall", 0, "", "hibernate", 0, {"shell hibernate"}},
-        RingCase{"HibernateCapitals", 0, "", "HIBERNATE", 0, {"shell HIBERNATE"}},
-        RingCase{"ShutdownInOneWord", 0, "", "Shutdown", 0, {"shell Shutdown"}},
-        RingCase{"TrailingSpace", 0, "", "Shut Down ", 0, {"shell Shut Down "}},
+        RingCase{"StandBySmall", 0, "", "stand by", 0, {"shell program stand by"}},
+        RingCase{"StandByCapitals", 0, "", "STAND BY", 0, {"shell program STAND BY"}},
+        RingCase{"ShutDownSmall", 0, "", "shut down", 0, {"shell program shut down"}},
+        RingCase{"ShutDownMixed", 0, "", "Shut down", 0, {"shell program Shut down"}},
+        RingCase{"HibernateSmall", 0, "", "hibernate", 0, {"shell program hibernate"}},
+        RingCase{"HibernateCapitals", 0, "", "HIBERNATE", 0, {"shell program HIBERNATE"}},
+        RingCase{"ShutdownInOneWord", 0, "", "Shutdown", 0, {"shell program Shutdown"}},
+        RingCase{"TrailingSpace", 0, "", "Shut Down ", 0, {"shell program Shut Down "}},
         RingCase{"ProgramWithArguments", 0, "", "C:\\Tools\\wake.exe /quiet", 0,
-                 {"shell C:\\Tools\\wake.exe /quiet"}},
+                 {"shell program C:\\Tools\\wake.exe /quiet"}},
         RingCase{"MessageOnly", 0, "", "", 1, {"message 7:30"}},
         RingCase{"AllThreeInOrder", 1, "C:\\ring.wav", "Stand By", 1,
-                 {"shell C:\\ring.wav", "stand-by", "message 7:30"}},
+                 {"shell sound C:\\ring.wav", "save", "stand-by", "message 7:30"}},
         RingCase{"BuiltInSoundProgramMessage", 1, "", "C:\\run.bat", 1,
-                 {"player", "shell C:\\run.bat", "message 7:30"}}),
+                 {"player", "shell program C:\\run.bat", "message 7:30"}},
+        RingCase{"SoundFileProgramMessage", 1, "C:\\ring.wav", "C:\\run.bat", 1,
+                 {"shell sound C:\\ring.wav; program C:\\run.bat", "message 7:30"}},
+        RingCase{"SoundFileShutDown", 1, "C:\\ring.wav", "Shut Down", 0,
+                 {"shell sound C:\\ring.wav", "save", "shut-down"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AlarmScheduler, SoundThatCannotStartStillLeavesActionAndMessage) {
@@ -252,7 +264,37 @@ TEST(AlarmScheduler, SoundThatCannotStartStillLeavesActionAndMessage) {
     Fixture f(s);
     f.effects.playerWorks = false;
     f.runSeconds(at(7, 30, 0), 60);
-    EXPECT_EQ(f.effects.log, (std::vector<std::string>{"player", "hibernate", "message 7:30"}));
+    EXPECT_EQ(f.effects.log, (std::vector<std::string>{"player", "save", "hibernate", "message 7:30"}));
+}
+
+// The shell's answer comes after the ring, as the Win32 side reports it.
+TEST(AlarmScheduler, SoundFileTheShellCannotOpenGivesWayToTheBuiltInSound) {
+    struct Case {
+        ShellOpenPurpose failed;
+        bool playerWorks;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {ShellOpenPurpose::SoundFile, true, {"player"}},
+        {ShellOpenPurpose::SoundFile, false, {"player"}},  // nothing more when that fails too
+        {ShellOpenPurpose::Program, true, {}},
+    };
+    for (const Case& c : cases) {
+        ClockSettings s = mondayAlarm();
+        s.Recurrent.SoundFile = "D:\\gone\\ring.wav";
+        s.Recurrent.AlarmAction = "C:\\run.bat";
+        s.Recurrent.MessageOn = 1;
+        Fixture f(s);
+        f.effects.playerWorks = c.playerWorks;
+        f.runSeconds(at(7, 30, 0), 6);
+        ShellOpenFailed(c.failed, f.effects);
+        f.runSeconds(at(7, 30, 6), 54);
+
+        std::vector<std::string> expected{"shell sound D:\\gone\\ring.wav; program C:\\run.bat",
+                                          "message 7:30"};
+        expected.insert(expected.end(), c.after.begin(), c.after.end());
+        EXPECT_EQ(f.effects.log, expected) << static_cast<int>(c.failed) << c.playerWorks;
+    }
 }
 
 TEST(AlarmScheduler, BothAlarmsInOneMinuteRingRecurrentFirst) {
@@ -265,8 +307,8 @@ TEST(AlarmScheduler, BothAlarmsInOneMinuteRingRecurrentFirst) {
     Fixture f(s);
     f.runSeconds(at(7, 29, 59), 62, 17);
     EXPECT_EQ(f.effects.log,
-              (std::vector<std::string>{"player", "shell C:\\first.exe", "message 7:30", "player",
-                                        "shell C:\\second.exe", "message 7:30"}));
+              (std::vector<std::string>{"player", "shell program C:\\first.exe", "message 7:30", "player",
+                                        "shell program C:\\second.exe", "message 7:30"}));
     EXPECT_EQ(f.effects.soundsHeard, 1);
 }
 

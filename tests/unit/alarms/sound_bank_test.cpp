@@ -151,6 +151,24 @@ TEST(SoundBank, FailureGoesToEveryCallerAndToTheUserOnce) {
     EXPECT_EQ(b.reporter.reports, std::vector<std::string>{noDevice});
 }
 
+// The click (first tick, wheel) is decoration; the notice waits for a sound
+// the user asked for, and still comes only once.
+TEST(SoundBank, FailedClickIsNotReportedToTheUser) {
+    for (Player asked : {Player::HourBeep, Player::Hour13, Player::Hour0, Player::AlarmRing}) {
+        SCOPED_TRACE(std::string(SoundOf(asked).name));
+        Bank b;
+        b.output.openError = "no device";
+        EXPECT_FALSE(b.bank.StartPlayer(Player::Click));
+        EXPECT_EQ(b.bank.LastError(), "no device");
+        EXPECT_TRUE(b.reporter.reports.empty());
+
+        EXPECT_FALSE(b.bank.StartPlayer(asked));
+        EXPECT_FALSE(b.bank.StartPlayer(Player::Click));
+        EXPECT_FALSE(b.bank.StartPlayer(asked));
+        EXPECT_EQ(b.reporter.reports, std::vector<std::string>{"no device"});
+    }
+}
+
 TEST(SoundBank, RefusedSamplesCloseTheDeviceAndReport) {
     Bank b;
     b.output.writeError = "refused";
