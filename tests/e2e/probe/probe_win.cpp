@@ -238,8 +238,7 @@ int probe(int argc, wchar_t** argv) {
     }
     fwprintf(stderr, L"usage: orlimo_probe windows | texts HWND | focus HWND | press HWND TEXT | close HWND | "
                      L"endsession HWND | tooltips | cancelmode HWND | backdrop L T W H | fade CLASS | "
-                     L"hold FILE SECONDS read|none
-");
+                     L"hold FILE SECONDS read|none\n");
     return 2;
 }
 
