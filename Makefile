@@ -5,7 +5,7 @@ WIN    := $(BUILD)/win
 BENCH  := $(BUILD)/bench
 DEPS   := $(abspath $(BUILD)/deps/mingw)
 
-.PHONY: all setup native win test run bench clean
+.PHONY: all setup native win test run bench soak clean
 all: win native
 
 setup:
@@ -32,6 +32,10 @@ bench: setup
 	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DORLIMO_SANITIZE=OFF -DORLIMO_BENCH=ON >/dev/null
 	cmake --build $(BENCH) -j2 --target orlimo_bench
 	$(BENCH)/bench/orlimo_bench
+
+# Two weeks of clock time by default; SOAK_HOURS=6 make soak for a short run.
+soak: win
+	PYTHONDONTWRITEBYTECODE=1 python3 tests/soak/soak.py $(abspath $(WIN)) $(abspath $(BUILD))/soak
 
 clean:
 	rm -rf $(NATIVE) $(WIN) $(BENCH)
