@@ -10,7 +10,7 @@ import os
 import shutil
 import sys
 import time
-from datetime import datetime, timedelta
+from datetime import datetime, timedelta, timezone
 from pathlib import Path
 
 # Given as folders: a command line naming orlimo.exe itself would be ended
@@ -54,15 +54,20 @@ def log(text):
 
 
 class FakeClock:
-    """The program's wall clock: written as a libfaketime timestamp file and
-    running on in real time from each move."""
+    """The program's wall clock, running on in real time from each move.
+
+    Written as an offset from the real clock, not as "@start": libfaketime
+    shares an "@" clock's start with child processes through shared memory,
+    and each child it starts (the alarm program) resets that start, which
+    sets the program's clock back to the moved-to second."""
 
     def __init__(self, start):
         self.move(start)
 
     def move(self, when):
+        offset = when.replace(tzinfo=timezone.utc).timestamp() - time.time()
         tmp = TIMESTAMP_FILE.with_suffix(".tmp")
-        tmp.write_text(when.strftime("@%Y-%m-%d %H:%M:%S") + "\n")
+        tmp.write_text(f"{offset:+.3f}\n")
         tmp.replace(TIMESTAMP_FILE)  # whole, so the program never reads half a line
         self.base, self.moved_at = when, time.monotonic()
 
