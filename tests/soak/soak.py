@@ -87,16 +87,24 @@ class SoundLog:
     def __init__(self):
         self.known = {(SOUNDS / f).read_bytes()[44:]: f[:-4] for f in os.listdir(SOUNDS)
                       if f.endswith(".wav")}
+        self.voiced = {samples.replace(b"\0", b""): name for samples, name in self.known.items()}
         self.named = {}  # file name -> sound name
+        self.with_gaps = []  # file names of streams with silence inside
 
     def update(self):
         for path in h.captured_sounds():
             if path.name in self.named:
                 continue
-            name = self.name_of(path.read_bytes())
+            data = path.read_bytes()
+            name = self.name_of(data)
             if name is not None:
                 self.named[path.name] = name
+                if name in self.voiced.values() and not data.startswith(self.sound(name)):
+                    self.with_gaps.append(path.name)
         return self
+
+    def sound(self, name):
+        return next(samples for samples, known in self.known.items() if known == name)
 
     def name_of(self, data):
         # Wine's wave output writes silence after a sound while its device
@@ -104,7 +112,13 @@ class SoundLog:
         for samples, name in self.known.items():
             if data.startswith(samples) and not data[len(samples):].strip(b"\0"):
                 return name
-        if not data or any(samples.startswith(data) for samples in self.known):
+        # Under load its mixer also underruns and puts silence inside a
+        # sound: the whole sound still played once, with a gap. Comparing the
+        # bytes other than zeros sees through both.
+        voiced = data.replace(b"\0", b"")
+        if voiced in self.voiced:
+            return self.voiced[voiced]
+        if not voiced or any(v.startswith(voiced) for v in self.voiced):
             return None
         return "unknown"
 
@@ -349,6 +363,10 @@ class Soak:
                            if spoken.get(n) != expected_spoken.get(n))
             self.faults.append("spoken hours per hour differ: " + ", ".join(
                 f"{n} {expected_spoken.get(n, 0)}/{spoken.get(n, 0)}" for n in wrong))
+        if self.sounds.with_gaps:
+            lines.append(f"streams with silence inside (Wine's mixer underran; the sound "
+                         f"still played in full): {len(self.sounds.with_gaps)}: " +
+                         ", ".join(self.sounds.with_gaps))
         lines.append(f"settings page saved {self.page_saves} times; alarms: " +
                      ", ".join(f"{kind} {when:%m-%d %H:%M}" for when, kind in alarms))
         if self.samples:
