@@ -112,6 +112,8 @@ class SoundLog:
         for samples, name in self.known.items():
             if data.startswith(samples) and not data[len(samples):].strip(b"\0"):
                 return name
+        if not data or any(samples.startswith(data) for samples in self.known):
+            return None  # still being written
         # Under load its mixer also underruns and puts silence inside a
         # sound: the whole sound still played once, with a gap. Comparing the
         # bytes other than zeros sees through both.
