@@ -9,7 +9,7 @@ DEPS   := $(abspath $(BUILD)/deps/mingw)
 FUZZ_DEPS := $(abspath $(BUILD)/deps/fuzz)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup native win test run bench fuzz clean
+.PHONY: all setup native win test run bench fuzz soak clean
 all: win native
 
 setup:
@@ -45,6 +45,10 @@ fuzz:
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLIMO_FUZZ=ON -DCMAKE_PREFIX_PATH=$(FUZZ_DEPS) >/dev/null
 	cmake --build $(FUZZ) -j2 --target orlimo_fuzzers
 	tests/fuzz/run_fuzzers.sh $(FUZZ) $(FUZZ_SECONDS) $(FUZZ_HARNESSES)
+
+# Two weeks of clock time by default; SOAK_HOURS=6 make soak for a short run.
+soak: win
+	PYTHONDONTWRITEBYTECODE=1 python3 tests/soak/soak.py $(abspath $(WIN)) $(abspath $(BUILD))/soak
 
 clean:
 	rm -rf $(NATIVE) $(WIN) $(BENCH) $(FUZZ)

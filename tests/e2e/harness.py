@@ -161,6 +161,13 @@ def copies_running(folder=None):
     return subprocess.run(["pgrep", "-f", pattern], capture_output=True).returncode == 0
 
 
+def copy_pids(folder=None):
+    """Process ids of the running orlimo.exe of this build (or of the folder)."""
+    pattern = f"{folder or EXE.parent}/orlimo.exe"
+    out = subprocess.run(["pgrep", "-f", pattern], capture_output=True, text=True).stdout
+    return [int(pid) for pid in out.split()]
+
+
 def kill_all_copies(folder=None):
     subprocess.run(["pkill", "-9", "-f", f"{folder or EXE.parent}/orlimo.exe"], capture_output=True)
     wait_for(lambda: not copies_running(folder), 10, "no orlimo.exe")
@@ -336,6 +343,20 @@ def win_window(cls, caption=None, visible=None, desktop=None):
 def wait_win_window(cls, caption=None, visible=None, desktop=None, timeout=20.0):
     return wait_for(lambda: win_window(cls, caption, visible, desktop), timeout,
                     f"a {cls} window {caption!r}")
+
+
+RESOURCE_FIELDS = ("pid", "gdi", "user", "gdi_error", "handles", "windows", "gdi_table")
+
+
+def gui_resources(window):
+    """What the probe reports for the process owning the window: GDI and USER
+    objects (GetGuiResources), its last error, kernel handles, windows owned
+    (top-level and children) and the used entries of its GDI handle table;
+    None when the probe could not tell."""
+    for fields in probe("resources", window["handle"]):
+        if len(fields) == len(RESOURCE_FIELDS):
+            return dict(zip(RESOURCE_FIELDS, map(int, fields)))
+    return None
 
 
 def child_texts(window, desktop=None):

@@ -15,10 +15,14 @@
 //   orlimo_probe hold FILE SECONDS read|none
 //                                   holds the file open for writing, letting others read
 //                                   it or nothing, says "held" and waits
+//   orlimo_probe resources HWND     the owner process's GDI and USER object counts, its
+//                                   kernel handle count, how many windows it owns and
+//                                   the used entries of its GDI handle table
 // With "--out FILE" first, the report goes to that file and ends with a line
 // "end": a probe started in a virtual desktop by Wine's explorer has no
 // usable standard output, and the explorer does not wait for it.
 #include <windows.h>
+#include <winternl.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -153,6 +157,72 @@ int printFade(const wchar_t* className) {
         if (shown >= 250) return 0;
     }
     return 1;
+struct OwnedWindows {
+    DWORD pid;
+    int count;
+};
+
+BOOL CALLBACK countChild(HWND, LPARAM param) {
+    ++reinterpret_cast<OwnedWindows*>(param)->count;
+    return TRUE;
+}
+
+BOOL CALLBACK countOwned(HWND window, LPARAM param) {
+    auto* owned = reinterpret_cast<OwnedWindows*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (pid != owned->pid) return TRUE;
+    ++owned->count;
+    EnumChildWindows(window, countChild, param);
+    return TRUE;
+}
+
+// The process's GDI handle table, whose address its PEB holds (as on
+// Windows): 24-byte entries, a type byte at offset 14 that is 0 when the
+// entry is free. -1 when it cannot be read.
+long countGdiTableEntries(HANDLE process) {
+    using QueryProcess = LONG(WINAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
+    auto query = reinterpret_cast<QueryProcess>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationProcess")));
+    PROCESS_BASIC_INFORMATION basic{};
+    if (!query || query(process, ProcessBasicInformation, &basic, sizeof(basic), nullptr) != 0) return -1;
+    constexpr SIZE_T GdiTableInPeb = 0xF8;
+    constexpr SIZE_T EntryBytes = 24, TypeOffset = 14, Entries = 0x10000;
+    UINT64 table = 0;
+    SIZE_T read = 0;
+    if (!ReadProcessMemory(process, reinterpret_cast<BYTE*>(basic.PebBaseAddress) + GdiTableInPeb, &table,
+                           sizeof(table), &read) || !table)
+        return -1;
+    std::string entries(EntryBytes * Entries, '\0');
+    if (!ReadProcessMemory(process, reinterpret_cast<void*>(table), entries.data(), entries.size(), &read))
+        return -1;
+    long used = 0;
+    for (SIZE_T i = 0; i < Entries; ++i)
+        if (entries[i * EntryBytes + TypeOffset] != 0) ++used;
+    return used;
+}
+
+// GetGuiResources and GetProcessHandleCount may be stubs that give 0 (as
+// under Wine), so the GDI handle table's used entries and the windows the
+// process owns are printed beside them as stand-ins.
+int printResources(HWND window) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+    if (!process) return 1;
+    SetLastError(0);
+    const DWORD gdi = GetGuiResources(process, GR_GDIOBJECTS);
+    const DWORD gdiError = GetLastError();
+    const DWORD user = GetGuiResources(process, GR_USEROBJECTS);
+    DWORD handles = 0;
+    const BOOL haveHandles = GetProcessHandleCount(process, &handles);
+    const long gdiTable = countGdiTableEntries(process);
+    CloseHandle(process);
+    OwnedWindows owned{pid, 0};
+    EnumWindows(countOwned, reinterpret_cast<LPARAM>(&owned));
+    wprintf(L"%lu\t%lu\t%lu\t%lu\t%ld\t%d\t%ld\n", static_cast<unsigned long>(pid), gdi, user, gdiError,
+            haveHandles ? static_cast<long>(handles) : -1L, owned.count, gdiTable);
+    return 0;
 }
 
 HWND handleOf(const wchar_t* text) {
@@ -227,6 +297,9 @@ int probe(int argc, wchar_t** argv) {
     if (argc >= 3 && std::wstring(argv[1]) == L"cancelmode") {
         return PostMessageW(handleOf(argv[2]), WM_CANCELMODE, 0, 0) ? 0 : 1;
     }
+    if (argc >= 3 && std::wstring(argv[1]) == L"resources") {
+        return printResources(handleOf(argv[2]));
+    }
     if (argc >= 6 && std::wstring(argv[1]) == L"backdrop") {
         return showBackdrop(_wtoi(argv[2]), _wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]));
     }
@@ -238,7 +311,7 @@ int probe(int argc, wchar_t** argv) {
     }
     fwprintf(stderr, L"usage: orlimo_probe windows | texts HWND | focus HWND | press HWND TEXT | close HWND | "
                      L"endsession HWND | tooltips | cancelmode HWND | backdrop L T W H | fade CLASS | "
-                     L"hold FILE SECONDS read|none\n");
+                     L"hold FILE SECONDS read|none | resources HWND\n");
     return 2;
 }
 
