@@ -157,6 +157,8 @@ int printFade(const wchar_t* className) {
         if (shown >= 250) return 0;
     }
     return 1;
+}
+
 struct OwnedWindows {
     DWORD pid;
     int count;
