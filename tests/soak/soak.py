@@ -30,7 +30,7 @@ PAGE_HOUR = 7                # the settings page is opened and saved once a day
 LEAD = timedelta(seconds=3)  # how far before a firing second the clock is moved
 FIRING_SECONDS = 6           # an alarm may ring in seconds 0 to 5 of its minute
 # Growth that still counts as noise: from the sample after the first hour to
-# the end (Wine's heap settles in steps of about 1.5 MiB early on), and over
+# the end (Wine's heap settles in steps over the first days), and over
 # the second half of a run of two days or more, where a leak of a few KiB an
 # hour or a few dozen KiB a ring would show.
 MEMORY_NOISE_KIB = 2048
@@ -137,13 +137,22 @@ class SoundLog:
         return result
 
 
-def memory_kib(pid):
-    """Private_Dirty, Anonymous and Rss of the process, in KiB."""
-    values = {}
-    for line in Path(f"/proc/{pid}/smaps_rollup").read_text().splitlines()[1:]:
-        key, _, rest = line.partition(":")
-        values[key] = int(rest.split()[0])
-    return values["Private_Dirty"], values["Anonymous"], values["Rss"]
+def memory_kib(pid, reads=10, interval=0.1):
+    """Private_Dirty, Anonymous and Rss of the process, in KiB: each the
+    least of a second's readings. Wine's mixer takes and gives back a few
+    MiB within a sound's playing, so one reading says more about the moment
+    than about the program; a leak lifts the floor."""
+    floor = None
+    for k in range(reads):
+        if k:
+            time.sleep(interval)
+        values = {}
+        for line in Path(f"/proc/{pid}/smaps_rollup").read_text().splitlines()[1:]:
+            key, _, rest = line.partition(":")
+            values[key] = int(rest.split()[0])
+        now = (values["Private_Dirty"], values["Anonymous"], values["Rss"])
+        floor = now if floor is None else tuple(map(min, floor, now))
+    return floor
 
 
 def error_boxes(windows):
@@ -221,6 +230,7 @@ class Soak:
         """The alarm program started once, the message shown once and hidden
         by a click on its picture, as a user would."""
         starts = len(self.started())
+        rung = self.sounds.update().count("alarm_ring")
         self.clock.move(when - LEAD)
         try:
             h.wait_for(lambda: len(self.started()) > starts, 20, f"the {kind} alarm's program",
@@ -236,6 +246,13 @@ class Soak:
         # Real seconds pass through the rest of the firing seconds: a second
         # ring would start the program again or show the message again.
         self.clock.wait_until(when + timedelta(seconds=FIRING_SECONDS + 1))
+        # The alarm sound outlasts them; the hour's sample comes after it,
+        # so that no sample catches Wine's mixer in the middle of a sound.
+        try:
+            h.wait_for(lambda: self.sounds.update().count("alarm_ring") > rung, 30,
+                       f"the {kind} alarm's sound", interval=0.2)
+        except AssertionError as missing:
+            self.fault(str(missing))
         if len(self.started()) != starts + 1:
             self.fault(f"{kind} alarm at {when:%m-%d %H:%M}: program started "
                        f"{len(self.started()) - starts} times")
