@@ -47,7 +47,7 @@ private:
     std::function<void()> savePlaceAndSettings_;
     WaveOutputWin waveOutput_;
     SoundFailureNoticeWin soundNotice_;
-    SoundBank soundBank_{waveOutput_, soundNotice_};
+    SoundBank soundBank_{waveOutput_, soundNotice_, [] { return GetTickCount64(); }};
     ChimeMarks chimeMarks_;
     AlarmScheduler scheduler_{settings_, *this};
     ShellOpener shellOpener_{[this](ShellOpenPurpose purpose) { ShellOpenFailed(purpose, *this); }};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -11,15 +12,22 @@
 
 #include "alarms/wave_output.h"
 
+// Milliseconds from any fixed start, never going back.
+using MonotonicClock = std::function<uint64_t()>;
+
 class AudioPlayer {
 public:
     // samples must outlive the player.
-    AudioPlayer(WaveOutput& output, WaveFormat format, std::span<const uint8_t> samples);
+    AudioPlayer(WaveOutput& output, WaveFormat format, std::span<const uint8_t> samples,
+                MonotonicClock clock);
     AudioPlayer(const AudioPlayer&) = delete;
     AudioPlayer& operator=(const AudioPlayer&) = delete;
 
     // Returns at once with the sound playing on. A player already playing
-    // ignores the start and reports no failure. On failure the player stays
+    // ignores the start and reports no failure, unless its device has gone
+    // well past the sound's length without reporting it done: a stuck
+    // device would keep the sound silent for the rest of the run, so it is
+    // closed and the sound starts afresh. On failure the player stays
     // inactive and the device's own error text is returned.
     std::optional<std::string> Start();
 
@@ -27,9 +35,12 @@ public:
 
 private:
     void bufferDone();
+    bool stuck() const;
 
     WaveOutput& output_;
     WaveFormat format_;
     std::span<const uint8_t> samples_;
+    MonotonicClock clock_;
     std::unique_ptr<WaveStream> stream_;
+    uint64_t startedAt_ = 0;
 };

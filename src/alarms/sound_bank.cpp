@@ -52,10 +52,11 @@ std::span<const SoundInfo, PlayerCount> SoundTable() { return Table; }
 
 const SoundInfo& SoundOf(Player player) { return Table[static_cast<std::size_t>(player)]; }
 
-SoundBank::SoundBank(WaveOutput& output, SoundFailureReporter& reporter) : reporter_(reporter) {
+SoundBank::SoundBank(WaveOutput& output, SoundFailureReporter& reporter, MonotonicClock clock)
+    : reporter_(reporter) {
     for (const SoundInfo& sound : Table)
         players_[static_cast<std::size_t>(sound.player)] =
-            std::make_unique<AudioPlayer>(output, sound.format, samplesOf(sound));
+            std::make_unique<AudioPlayer>(output, sound.format, samplesOf(sound), clock);
 }
 
 SoundBank::~SoundBank() = default;

@@ -60,7 +60,7 @@ class SoundBank : public PlayerStarter {
 public:
     // Binds every player to its built-in image. output and reporter must
     // outlive the bank; sounds still playing stop when it goes.
-    SoundBank(WaveOutput& output, SoundFailureReporter& reporter);
+    SoundBank(WaveOutput& output, SoundFailureReporter& reporter, MonotonicClock clock);
     ~SoundBank() override;
 
     // Returns at once; the sound plays once to its end. The first failure of

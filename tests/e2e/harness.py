@@ -16,6 +16,7 @@ import tempfile
 import time
 import unittest
 import zlib
+from datetime import datetime, timedelta, timezone
 from pathlib import Path
 
 EXE = Path(os.environ["ORLIMO_EXE"])
@@ -188,12 +189,13 @@ def fresh_start():
 class Program:
     """One started copy of orlimo.exe."""
 
-    def __init__(self, faketime=None, desktop=None, extra_env=None, clock_file=None):
+    def __init__(self, faketime=None, desktop=None, extra_env=None, clock_file=None, zone="UTC"):
         """faketime: a fixed start ("@YYYY-MM-DD hh:mm:ss" runs on from there).
-        clock_file: a MovableClock's file, read afresh on every reading."""
+        clock_file: a MovableClock's file, read afresh on every reading.
+        zone: the time zone a faked clock is read in (a tz database name)."""
         env = dict(ENV, **(extra_env or {}))
         if faketime or clock_file:
-            env.update(TZ="UTC", FAKETIME_DONT_FAKE_MONOTONIC="1", LD_PRELOAD=FAKETIME_LIB)
+            env.update(TZ=zone, FAKETIME_DONT_FAKE_MONOTONIC="1", LD_PRELOAD=FAKETIME_LIB)
         if faketime:
             env.update(FAKETIME=faketime)
         if clock_file:
@@ -227,19 +229,30 @@ class Program:
 
 class MovableClock:
     """The program's wall clock, set while it runs: it jumps to each moment
-    written and runs on from there."""
+    written and runs on from there in real time.
 
-    def __init__(self, start):
-        self.path = STATE / "clock.txt"
+    Written as an offset from the real clock, not as "@moment": libfaketime
+    shares an "@" clock's start with child processes, and each child the
+    program starts (an alarm's program) resets that start, setting the
+    program's clock back to the moment last written."""
+
+    def __init__(self, start, path=None):
+        self.path = path or STATE / "clock.txt"
         self.set(start)
 
     def set(self, moment):
-        """moment: "YYYY-MM-DD hh:mm:ss"."""
-        # Written whole and then renamed: a reading of a half-written line
-        # ("07:30:0") would be a moment of its own.
+        """moment: "YYYY-MM-DD hh:mm:ss" or a naive datetime, both in UTC."""
+        if isinstance(moment, str):
+            moment = datetime.strptime(moment, "%Y-%m-%d %H:%M:%S")
+        offset = moment.replace(tzinfo=timezone.utc).timestamp() - time.time()
+        # Written whole and then renamed: the program never reads half a line.
         staged = self.path.with_suffix(".new")
-        staged.write_text(f"@{moment}\n")
+        staged.write_text(f"{offset:+.3f}\n")
         staged.replace(self.path)
+        self.moment, self.set_at = moment, time.monotonic()
+
+    def now(self):
+        return self.moment + timedelta(seconds=time.monotonic() - self.set_at)
 
 
 # --- windows -------------------------------------------------------------

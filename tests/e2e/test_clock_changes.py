@@ -1,29 +1,47 @@
-"""The clock set back across an alarm's minute, and forward past it: a
-minute lived again rings again, a minute skipped is not caught up."""
+"""The clock set back across an alarm's minute, and forward past it, by the
+user or by daylight saving time: a minute lived again rings again, a minute
+skipped is not caught up."""
 
 import shutil
 import time
 import unittest
+from datetime import datetime, timedelta
 
 import harness as h
 
-MONDAY = 1  # 2026-12-14 is a Monday
+SUNDAY, MONDAY = 0, 1  # 2026-12-14 is a Monday
+# In 2026 summer time there begins on 29 March (02:00 CET becomes 03:00
+# CEST at 01:00 UTC) and ends on 25 October (03:00 CEST becomes 02:00 CET,
+# also at 01:00 UTC); both are Sundays.
+ZONE = "Europe/Berlin"
+
+
+class Recorder:
+    """A copy of the recording program in a folder of its own: an alarm that
+    starts it adds a line to its log."""
+
+    def __init__(self, name):
+        folder = h.STATE / name
+        shutil.rmtree(folder, ignore_errors=True)
+        folder.mkdir(parents=True)
+        shutil.copy(h.EXE.with_name("orlimo_recorder.exe"), folder)
+        self.path = h.windows_path(folder / "orlimo_recorder.exe")
+        self.log = folder / "starts.log"
+
+    def rings(self):
+        return len(self.log.read_text().splitlines()) if self.log.exists() else 0
 
 
 class ClockChangeTest(h.ProgramTest):
     def setUp(self):
         super().setUp()
-        recorder_dir = h.STATE / "recorder"
-        shutil.rmtree(recorder_dir, ignore_errors=True)
-        recorder_dir.mkdir(parents=True)
-        shutil.copy(h.EXE.with_name("orlimo_recorder.exe"), recorder_dir)
-        self.starts = recorder_dir / "starts.log"
+        self.recorder = Recorder("recorder")
         h.write_settings_file(h.settings_with(days=[MONDAY], RecurrentEnabled=1, RecurrentHour=7,
                                               RecurrentMinute=30))
-        h.write_path_file("", h.windows_path(recorder_dir / "orlimo_recorder.exe"))
+        h.write_path_file("", self.recorder.path)
 
     def rings(self):
-        return len(self.starts.read_text().splitlines()) if self.starts.exists() else 0
+        return self.recorder.rings()
 
     def test_clock_set_back_across_the_alarm_minute_rings_it_again(self):
         clock = h.MovableClock("2026-12-14 07:29:57")
@@ -46,6 +64,48 @@ class ClockChangeTest(h.ProgramTest):
         clock.set("2026-12-14 07:31:00")  # the whole alarm minute skipped
         time.sleep(8)
         self.assertEqual(self.rings(), 0)
+
+
+class DaylightSavingTest(h.ProgramTest):
+    def setUp(self):
+        super().setUp()
+        self.recurrent = Recorder("recurrent")
+        self.one_time = Recorder("one_time")
+
+    def start_in_zone(self, utc):
+        """The clock started in the zone a couple of minutes before utc, and
+        moved to utc once it runs."""
+        clock = h.MovableClock(utc.replace(second=0) - timedelta(minutes=2))
+        self.start(clock_file=clock.path, zone=ZONE)
+        h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True, timeout=30)
+        clock.set(utc)
+        return clock
+
+    def test_fall_back_rings_the_repeated_minute_again(self):
+        h.write_settings_file(h.settings_with(days=[SUNDAY], RecurrentEnabled=1, RecurrentHour=2,
+                                              RecurrentMinute=0))
+        h.write_path_file("", self.recurrent.path)
+        clock = self.start_in_zone(datetime(2026, 10, 24, 23, 59, 57))  # 01:59:57 CEST
+        h.wait_for(lambda: self.recurrent.rings() == 1, 30, "the alarm at 02:00 summer time")
+        time.sleep(7)
+        self.assertEqual(self.recurrent.rings(), 1)
+        # Up to the change; the hour from 02:00 comes again in winter time.
+        clock.set(datetime(2026, 10, 25, 0, 59, 57))  # 02:59:57 CEST
+        h.wait_for(lambda: self.recurrent.rings() == 2, 30, "the alarm at 02:00 winter time")
+        time.sleep(7)
+        self.assertEqual(self.recurrent.rings(), 2)
+
+    def test_spring_forward_does_not_catch_up_the_skipped_minute(self):
+        # 02:00 does not exist on the day; the one-time alarm at 03:00 shows
+        # the clock ringing on in summer time.
+        h.write_settings_file(h.settings_with(days=[SUNDAY], RecurrentEnabled=1, RecurrentHour=2,
+                                              RecurrentMinute=0, OneTimeEnabled=1, OneTimeHour=3,
+                                              OneTimeMinute=0, OneTimeMonth=3, OneTimeDay=29))
+        h.write_path_file("", self.recurrent.path, "", self.one_time.path)
+        self.start_in_zone(datetime(2026, 3, 29, 0, 59, 57))  # 01:59:57 CET
+        h.wait_for(lambda: self.one_time.rings() == 1, 30, "the one-time alarm at 03:00")
+        time.sleep(7)
+        self.assertEqual((self.recurrent.rings(), self.one_time.rings()), (0, 1))
 
 
 if __name__ == "__main__":

@@ -10,7 +10,7 @@ import os
 import shutil
 import sys
 import time
-from datetime import datetime, timedelta, timezone
+from datetime import datetime, timedelta
 from pathlib import Path
 
 # Given as folders: a command line naming orlimo.exe itself would be ended
@@ -53,26 +53,11 @@ def log(text):
     print(f"[{time.strftime('%H:%M:%S')}] {text}", flush=True)
 
 
-class FakeClock:
-    """The program's wall clock, running on in real time from each move.
-
-    Written as an offset from the real clock, not as "@start": libfaketime
-    shares an "@" clock's start with child processes through shared memory,
-    and each child it starts (the alarm program) resets that start, which
-    sets the program's clock back to the moved-to second."""
-
-    def __init__(self, start):
-        self.move(start)
+class FakeClock(h.MovableClock):
+    """The program's wall clock, moved to each moment of the soak."""
 
     def move(self, when):
-        offset = when.replace(tzinfo=timezone.utc).timestamp() - time.time()
-        tmp = TIMESTAMP_FILE.with_suffix(".tmp")
-        tmp.write_text(f"{offset:+.3f}\n")
-        tmp.replace(TIMESTAMP_FILE)  # whole, so the program never reads half a line
-        self.base, self.moved_at = when, time.monotonic()
-
-    def now(self):
-        return self.base + timedelta(seconds=time.monotonic() - self.moved_at)
+        self.set(when)
 
     def wait_until(self, when):
         delay = (when - self.now()).total_seconds()
@@ -200,10 +185,8 @@ class Soak:
             OneTimeMonth=self.one_time.month, OneTimeDay=self.one_time.day)
         h.write_settings_file(self.settings)
         h.write_path_file("", recorder, "", recorder)
-        self.clock = FakeClock(FIRST_HOUR - timedelta(seconds=20))
-        self.program = h.Program(extra_env=dict(
-            TZ="UTC", LD_PRELOAD=h.FAKETIME_LIB, FAKETIME_TIMESTAMP_FILE=str(TIMESTAMP_FILE),
-            FAKETIME_NO_CACHE="1", FAKETIME_DONT_FAKE_MONOTONIC="1"))
+        self.clock = FakeClock(FIRST_HOUR - timedelta(seconds=20), TIMESTAMP_FILE)
+        self.program = h.Program(clock_file=self.clock.path)
         self.window = h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True, timeout=60)
         self.sounds = SoundLog()
         h.wait_for(lambda: self.sounds.update().count("click"), 30, "the first tick's click")

@@ -70,7 +70,8 @@ public:
 struct Bank {
     FakeWaveOutput output;
     Reporter reporter;
-    SoundBank bank{output, reporter};
+    uint64_t nowMs = 1000;
+    SoundBank bank{output, reporter, [this] { return nowMs; }};
 };
 
 TEST(SoundBank, EachPlayerPlaysItsOwnImageWhole) {
@@ -114,6 +115,30 @@ TEST(SoundBank, StartWhilePlayingIsIgnoredAndNextStartPlaysFromTheTop) {
     ASSERT_EQ(b.output.devices[1]->writes.size(), 1u);
     EXPECT_EQ(b.output.devices[1]->writes[0].data(), b.output.devices[0]->writes[0].data());
     EXPECT_EQ(b.output.devices[1]->writes[0].size(), b.output.devices[0]->writes[0].size());
+}
+
+// A device that never reports its sound done must not keep that sound
+// silent for the rest of the run: once well past the sound's length, the
+// next start closes it and plays the sound again.
+TEST(SoundBank, DeviceStuckPastTheSoundsLengthIsReplacedOnTheNextStart) {
+    Bank b;
+    const uint64_t beepMs = SoundOf(Player::HourBeep).dataBytes * 1000ull / (44100 * 4);  // 193
+    EXPECT_TRUE(b.bank.StartPlayer(Player::HourBeep));
+    b.nowMs += beepMs + 5000;  // a device late by a loaded machine's delay
+    EXPECT_TRUE(b.bank.StartPlayer(Player::HourBeep));
+    EXPECT_EQ(b.output.openCalls, 1);
+
+    b.nowMs += 1;
+    EXPECT_TRUE(b.bank.StartPlayer(Player::HourBeep));
+    ASSERT_EQ(b.output.devices.size(), 2u);
+    EXPECT_FALSE(b.output.devices[0]->open);
+    EXPECT_EQ(b.output.OpenDevices().size(), 1u);
+    EXPECT_EQ(b.output.devices[1]->writes.size(), 1u);
+    EXPECT_TRUE(b.bank.Playing(Player::HourBeep));
+
+    b.output.FinishBuffer(1);  // the new device plays to the end as usual
+    EXPECT_FALSE(b.bank.Playing(Player::HourBeep));
+    EXPECT_TRUE(b.reporter.reports.empty());
 }
 
 TEST(SoundBank, PlayersPlayTogetherEachOnItsOwnDevice) {
@@ -186,7 +211,7 @@ TEST(SoundBank, SoundsStillPlayingStopWithTheBank) {
     FakeWaveOutput output;
     Reporter reporter;
     {
-        SoundBank bank(output, reporter);
+        SoundBank bank(output, reporter, [] { return uint64_t{0}; });
         bank.StartPlayer(Player::AlarmRing);
         bank.StartPlayer(Player::Hour0);
     }
