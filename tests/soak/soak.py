@@ -29,11 +29,20 @@ ONE_TIME_MINUTE = 45         # in the middle hour of the soak
 PAGE_HOUR = 7                # the settings page is opened and saved once a day
 LEAD = timedelta(seconds=3)  # how far before a firing second the clock is moved
 FIRING_SECONDS = 6           # an alarm may ring in seconds 0 to 5 of its minute
-# Growth that still counts as noise: from the sample after the first hour to
-# the end (Wine's heap settles in steps over the first days), and over
-# the second half of a run of two days or more, where a leak of a few KiB an
-# hour or a few dozen KiB a ring would show.
-MEMORY_NOISE_KIB = 2048
+# Now and then Wine's mixer stops writing a stream in the middle of a sound
+# and never resumes (about once in a few hundred sounds here, more under
+# load). The program had started that sound on time, and its player drops
+# such a device at the sound's next start; the soak counts the sound as
+# started, lists it, and fails only when it happens more often than this.
+STALLED_SECONDS = 10
+CUT_SHORT_ALLOWED = 2
+# Growth that still counts as noise. Committed memory is what a leak adds
+# to: from the sample after the first hour to the end. Touched memory also
+# grows early on as pages committed in the first hour are first written (a
+# bitmap drawn whole for the first time); over the second half of a run of
+# two days or more it must be flat too, where a leak of a few KiB an hour or
+# a few dozen KiB a ring would show.
+MEMORY_NOISE_KIB = 1024
 MEMORY_SECOND_HALF_NOISE_KIB = 512
 OBJECT_NOISE = 2
 
@@ -75,6 +84,7 @@ class SoundLog:
         self.voiced = {samples.replace(b"\0", b""): name for samples, name in self.known.items()}
         self.named = {}  # file name -> sound name
         self.with_gaps = []  # file names of streams with silence inside
+        self.cut_short = []  # file names of streams the mixer stopped writing mid-sound
 
     def update(self):
         for path in h.captured_sounds():
@@ -82,6 +92,10 @@ class SoundLog:
                 continue
             data = path.read_bytes()
             name = self.name_of(data)
+            if name is None and data and time.time() - path.stat().st_mtime > STALLED_SECONDS:
+                name = self.started_as(data)
+                if name is not None:
+                    self.cut_short.append(path.name)
             if name is not None:
                 self.named[path.name] = name
                 if name in self.voiced.values() and not data.startswith(self.sound(name)):
@@ -109,6 +123,12 @@ class SoundLog:
             return None
         return "unknown"
 
+    def started_as(self, data):
+        """The sound a stream that stopped growing began to play, if any."""
+        voiced = data.replace(b"\0", b"")
+        return next((name for v, name in self.voiced.items() if voiced and v.startswith(voiced)),
+                    None)
+
     def pending(self):
         return len(h.captured_sounds()) - len(self.named)
 
@@ -123,21 +143,38 @@ class SoundLog:
 
 
 def memory_kib(pid, reads=10, interval=0.1):
-    """Private_Dirty, Anonymous and Rss of the process, in KiB: each the
-    least of a second's readings. Wine's mixer takes and gives back a few
-    MiB within a sound's playing, so one reading says more about the moment
-    than about the program; a leak lifts the floor."""
+    """Committed private memory (what Windows counts as the process's private
+    bytes: Wine maps reserved memory without access, committed memory
+    writable), the part of it touched (Private_Dirty) and Rss, in KiB: each
+    the least of a second's readings. Wine's mixer takes and gives back a
+    few MiB within a sound's playing, so one reading says more about the
+    moment than about the program; a leak lifts the floor."""
     floor = None
     for k in range(reads):
         if k:
             time.sleep(interval)
-        values = {}
-        for line in Path(f"/proc/{pid}/smaps_rollup").read_text().splitlines()[1:]:
-            key, _, rest = line.partition(":")
-            values[key] = int(rest.split()[0])
-        now = (values["Private_Dirty"], values["Anonymous"], values["Rss"])
+        now = mapped_kib(Path(f"/proc/{pid}/smaps").read_text())
         floor = now if floor is None else tuple(map(min, floor, now))
     return floor
+
+
+def mapped_kib(smaps):
+    committed = dirty = rss = 0
+    private_writable = False
+    for line in smaps.splitlines():
+        fields = line.split()
+        if "-" in fields[0] and len(fields) >= 5:  # a mapping's heading
+            low, high = (int(x, 16) for x in fields[0].split("-"))
+            name = fields[5] if len(fields) > 5 else ""
+            private_writable = ("w" in fields[1] and fields[1].endswith("p")
+                                and fields[4] == "0" and not name.startswith("/"))
+            if private_writable:
+                committed += (high - low) // 1024
+        elif fields[0] == "Private_Dirty:":
+            dirty += int(fields[1])
+        elif fields[0] == "Rss:":
+            rss += int(fields[1])
+    return committed, dirty, rss
 
 
 def error_boxes(windows):
@@ -280,7 +317,7 @@ class Soak:
         if not self.program.running() or self.pid not in h.copy_pids():
             self.fault(f"orlimo.exe is no longer running after hour {index}")
             return False
-        private, anonymous, rss = memory_kib(self.pid)
+        committed, dirty, rss = memory_kib(self.pid)
         resources = h.gui_resources(self.window) or {}
         windows = h.win_windows()
         boxes = error_boxes(windows)
@@ -289,8 +326,8 @@ class Soak:
             self.fault(f"error box after hour {index}: " +
                        "; ".join(repr(h.child_texts(b)) for b in boxes))
         self.sounds.update()
-        row = dict(hour=index, clock=f"{hour:%Y-%m-%d %H:%M}", private_dirty_kib=private,
-                   anonymous_kib=anonymous, rss_kib=rss, gdi=resources.get("gdi", -1),
+        row = dict(hour=index, clock=f"{hour:%Y-%m-%d %H:%M}", committed_kib=committed,
+                   private_dirty_kib=dirty, rss_kib=rss, gdi=resources.get("gdi", -1),
                    user=resources.get("user", -1), gdi_error=resources.get("gdi_error", -1),
                    handles=resources.get("handles", -1), windows=resources.get("windows", -1),
                    gdi_table=resources.get("gdi_table", -1), unix_fds=len(os.listdir(f"/proc/{self.pid}/fd")),
@@ -369,13 +406,20 @@ class Soak:
             lines.append(f"streams with silence inside (Wine's mixer underran; the sound "
                          f"still played in full): {len(self.sounds.with_gaps)}: " +
                          ", ".join(self.sounds.with_gaps))
+        if self.sounds.cut_short:
+            lines.append(f"streams cut short (Wine's mixer stopped writing mid-sound; the "
+                         f"sound had started on time): {len(self.sounds.cut_short)}: " +
+                         ", ".join(f"{f} ({self.sounds.named[f]})" for f in self.sounds.cut_short))
+            if len(self.sounds.cut_short) > CUT_SHORT_ALLOWED:
+                self.faults.append(f"{len(self.sounds.cut_short)} streams cut short "
+                                   f"(allowed: {CUT_SHORT_ALLOWED})")
         lines.append(f"settings page saved {self.page_saves} times; alarms: " +
                      ", ".join(f"{kind} {when:%m-%d %H:%M}" for when, kind in alarms))
         if self.samples:
             first, last = self.samples[0], self.samples[-1]
             lines.append(f"{'':24}{'hour 1':>10}{'end':>10}{'max':>10}{'growth':>10}")
-            for key, noise in (("private_dirty_kib", MEMORY_NOISE_KIB),
-                               ("anonymous_kib", MEMORY_NOISE_KIB), ("rss_kib", None),
+            for key, noise in (("committed_kib", MEMORY_NOISE_KIB),
+                               ("private_dirty_kib", None), ("rss_kib", None),
                                ("gdi", OBJECT_NOISE), ("user", OBJECT_NOISE),
                                ("handles", OBJECT_NOISE), ("windows", OBJECT_NOISE),
                                ("gdi_table", OBJECT_NOISE), ("unix_fds", OBJECT_NOISE)):
@@ -400,10 +444,10 @@ class Soak:
                              "handle table (gdi_table), USER objects = windows it owns "
                              "(windows), kernel handles = the Wine process's open file "
                              "descriptors (unix_fds)")
-            lines.append(f"thresholds: memory growth <= {MEMORY_NOISE_KIB} KiB and object "
-                         f"count growth <= {OBJECT_NOISE} from the sample after hour 1 to the "
-                         f"last; private memory growth <= {MEMORY_SECOND_HALF_NOISE_KIB} KiB over "
-                         "the second half of a run of 48 hours or more")
+            lines.append(f"thresholds: committed memory growth <= {MEMORY_NOISE_KIB} KiB and "
+                         f"object count growth <= {OBJECT_NOISE} from the sample after hour 1 to "
+                         f"the last; touched memory growth <= {MEMORY_SECOND_HALF_NOISE_KIB} KiB "
+                         "over the second half of a run of 48 hours or more")
         if covered < HOURS:
             self.faults.append(f"only {covered} of {HOURS} hours covered")
         for fault in self.faults:
