@@ -32,7 +32,20 @@ class Recorder:
         return len(self.log.read_text().splitlines()) if self.log.exists() else 0
 
 
-class ClockChangeTest(h.ProgramTest):
+class MovedClockTest(h.ProgramTest):
+    def start_and_move(self, moment, zone="UTC"):
+        """The clock started in the zone a couple of minutes before moment
+        (UTC), and moved to it once it runs, however long Wine took to start."""
+        if isinstance(moment, str):
+            moment = datetime.strptime(moment, "%Y-%m-%d %H:%M:%S")
+        clock = h.MovableClock(moment.replace(second=0) - timedelta(minutes=2))
+        self.start(clock_file=clock.path, zone=zone)
+        h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True, timeout=30)
+        clock.set(moment)
+        return clock
+
+
+class ClockChangeTest(MovedClockTest):
     def setUp(self):
         super().setUp()
         self.recorder = Recorder("recorder")
@@ -44,8 +57,7 @@ class ClockChangeTest(h.ProgramTest):
         return self.recorder.rings()
 
     def test_clock_set_back_across_the_alarm_minute_rings_it_again(self):
-        clock = h.MovableClock("2026-12-14 07:29:57")
-        self.start(clock_file=clock.path)
+        clock = self.start_and_move("2026-12-14 07:29:57")
         h.wait_for(lambda: self.rings() == 1, 30, "the alarm")
         # Back a few seconds inside the firing seconds: the same ring, not a second one.
         clock.set("2026-12-14 07:30:01")
@@ -58,34 +70,23 @@ class ClockChangeTest(h.ProgramTest):
         self.assertEqual(self.rings(), 2)
 
     def test_clock_set_forward_past_the_alarm_minute_does_not_ring_it(self):
-        clock = h.MovableClock("2026-12-14 07:25:00")
-        self.start(clock_file=clock.path)
-        h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True, timeout=30)
+        clock = self.start_and_move("2026-12-14 07:25:00")
         clock.set("2026-12-14 07:31:00")  # the whole alarm minute skipped
         time.sleep(8)
         self.assertEqual(self.rings(), 0)
 
 
-class DaylightSavingTest(h.ProgramTest):
+class DaylightSavingTest(MovedClockTest):
     def setUp(self):
         super().setUp()
         self.recurrent = Recorder("recurrent")
         self.one_time = Recorder("one_time")
 
-    def start_in_zone(self, utc):
-        """The clock started in the zone a couple of minutes before utc, and
-        moved to utc once it runs."""
-        clock = h.MovableClock(utc.replace(second=0) - timedelta(minutes=2))
-        self.start(clock_file=clock.path, zone=ZONE)
-        h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True, timeout=30)
-        clock.set(utc)
-        return clock
-
     def test_fall_back_rings_the_repeated_minute_again(self):
         h.write_settings_file(h.settings_with(days=[SUNDAY], RecurrentEnabled=1, RecurrentHour=2,
                                               RecurrentMinute=0))
         h.write_path_file("", self.recurrent.path)
-        clock = self.start_in_zone(datetime(2026, 10, 24, 23, 59, 57))  # 01:59:57 CEST
+        clock = self.start_and_move(datetime(2026, 10, 24, 23, 59, 57), ZONE)  # 01:59:57 CEST
         h.wait_for(lambda: self.recurrent.rings() == 1, 30, "the alarm at 02:00 summer time")
         time.sleep(7)
         self.assertEqual(self.recurrent.rings(), 1)
@@ -102,7 +103,7 @@ class DaylightSavingTest(h.ProgramTest):
                                               RecurrentMinute=0, OneTimeEnabled=1, OneTimeHour=3,
                                               OneTimeMinute=0, OneTimeMonth=3, OneTimeDay=29))
         h.write_path_file("", self.recurrent.path, "", self.one_time.path)
-        self.start_in_zone(datetime(2026, 3, 29, 0, 59, 57))  # 01:59:57 CET
+        self.start_and_move(datetime(2026, 3, 29, 0, 59, 57), ZONE)  # 01:59:57 CET
         h.wait_for(lambda: self.one_time.rings() == 1, 30, "the one-time alarm at 03:00")
         time.sleep(7)
         self.assertEqual((self.recurrent.rings(), self.one_time.rings()), (0, 1))
