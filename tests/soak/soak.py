@@ -37,12 +37,14 @@ FIRING_SECONDS = 6           # an alarm may ring in seconds 0 to 5 of its minute
 STALLED_SECONDS = 10
 CUT_SHORT_ALLOWED = 2
 # Growth that still counts as noise. Committed memory is what a leak adds
-# to: from the sample after the first hour to the end. Touched memory also
-# grows early on as pages committed in the first hour are first written (a
-# bitmap drawn whole for the first time); over the second half of a run of
-# two days or more it must be flat too, where a leak of a few KiB an hour or
-# a few dozen KiB a ring would show.
-MEMORY_NOISE_KIB = 1024
+# to: from the sample after the first hour to the end it may grow by a
+# step or two of Wine's heap reaching its working size (about 1.2 MiB at the
+# second run of the daily page and alarm), and must be flat over the second
+# half of a run of two days or more, where a leak of a few KiB an hour or a
+# few dozen KiB a ring would show. Touched memory also grows early on, as
+# pages committed in the first hour are first written; its second half must
+# be flat too.
+MEMORY_NOISE_KIB = 2048
 MEMORY_SECOND_HALF_NOISE_KIB = 512
 OBJECT_NOISE = 2
 
@@ -431,12 +433,13 @@ class Soak:
                                        f"(noise allowed: {noise})")
             if len(self.samples) >= 48:
                 middle = self.samples[len(self.samples) // 2]
-                growth = last["private_dirty_kib"] - middle["private_dirty_kib"]
-                lines.append(f"private_dirty_kib over the second half (from hour "
-                             f"{middle['hour']}): {growth:+} KiB")
-                if growth > MEMORY_SECOND_HALF_NOISE_KIB:
-                    self.faults.append(f"private_dirty_kib grew by {growth} over the second half "
-                                       f"(noise allowed: {MEMORY_SECOND_HALF_NOISE_KIB})")
+                for key in ("committed_kib", "private_dirty_kib"):
+                    growth = last[key] - middle[key]
+                    lines.append(f"{key} over the second half (from hour {middle['hour']}): "
+                                 f"{growth:+} KiB")
+                    if growth > MEMORY_SECOND_HALF_NOISE_KIB:
+                        self.faults.append(f"{key} grew by {growth} over the second half "
+                                           f"(noise allowed: {MEMORY_SECOND_HALF_NOISE_KIB})")
             if first["gdi"] == 0 and first["user"] == 0:
                 lines.append("GetGuiResources gives 0 under Wine (last error "
                              f"{first['gdi_error']}), and so does GetProcessHandleCount; "
@@ -446,8 +449,9 @@ class Soak:
                              "descriptors (unix_fds)")
             lines.append(f"thresholds: committed memory growth <= {MEMORY_NOISE_KIB} KiB and "
                          f"object count growth <= {OBJECT_NOISE} from the sample after hour 1 to "
-                         f"the last; touched memory growth <= {MEMORY_SECOND_HALF_NOISE_KIB} KiB "
-                         "over the second half of a run of 48 hours or more")
+                         f"the last; committed and touched memory growth <= "
+                         f"{MEMORY_SECOND_HALF_NOISE_KIB} KiB over the second half of a run of 48 "
+                         "hours or more")
         if covered < HOURS:
             self.faults.append(f"only {covered} of {HOURS} hours covered")
         for fault in self.faults:
