@@ -67,9 +67,6 @@ def log(text):
 class FakeClock(h.MovableClock):
     """The program's wall clock, moved to each moment of the soak."""
 
-    def move(self, when):
-        self.set(when)
-
     def wait_until(self, when):
         delay = (when - self.now()).total_seconds()
         if delay > 0:
@@ -253,7 +250,7 @@ class Soak:
         by a click on its picture, as a user would."""
         starts = len(self.started())
         rung = self.sounds.update().count("alarm_ring")
-        self.clock.move(when - LEAD)
+        self.clock.set(when - LEAD)
         try:
             h.wait_for(lambda: len(self.started()) > starts, 20, f"the {kind} alarm's program",
                        interval=0.1)
@@ -355,7 +352,7 @@ class Soak:
         self.start()
         alarms = list(self.alarms)
         for index, hour in enumerate(self.hours, start=1):
-            self.clock.move(hour - LEAD)
+            self.clock.set(hour - LEAD)
             if index > 1 and not self.sample(index - 1, hour):
                 break
             self.chime(hour)
