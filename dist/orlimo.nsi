@@ -4,6 +4,7 @@
 ; Features, all under the current user. Built by dist/CMakeLists.txt, which
 ; passes RELEASE_HEADER (the shared names), SHIPPED (the folder of the three
 ; files), ICON and OUTFILE.
+
 ; A 64-bit installer for the 64-bit program: it runs where the program can.
 Target amd64-unicode
 ManifestDPIAware true

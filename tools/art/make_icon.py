@@ -143,10 +143,11 @@ def draw_hands(ctx, c, r, size):
 
 
 # Sixteen pixels: the hands as pixels over a hub (x, y, alpha), pointing to
-# ten past ten from the centre pixels (7, 7)-(8, 8).
+# ten past ten from the centre pixels (7, 7)-(8, 8); the hour hand is kept
+# clearly the shorter, so the two do not read as one tick mark.
 HANDS_16 = ((7, 7, 1.0), (8, 7, 1.0), (7, 8, 1.0), (8, 8, 1.0),       # hub
-            (9, 6, 1.0), (10, 5, 1.0), (11, 4, 0.7),                    # minute
-            (6, 7, 1.0), (5, 6, 1.0), (4, 6, 0.5))                      # hour
+            (9, 6, 1.0), (10, 5, 1.0), (11, 4, 1.0), (12, 3, 0.45),     # minute
+            (6, 7, 1.0), (5, 6, 0.8))                                   # hour
 
 
 def icon_16():
