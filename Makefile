@@ -1,15 +1,22 @@
 # make run: build and start the clock under Wine.  make test: build and run every test.
 # make fuzz: build the libFuzzer harnesses with clang and run each (or FUZZ_HARNESSES) FUZZ_SECONDS.
+# make dist: the installer and the zip in build/dist, and a check that the release is reproducible.
 BUILD  := build
 NATIVE := $(BUILD)/native
 WIN    := $(BUILD)/win
 BENCH  := $(BUILD)/bench
 FUZZ   := $(BUILD)/fuzz
+DIST   := $(abspath $(BUILD)/dist)
+# A second Windows build elsewhere, for the reproducibility check.
+WIN_AGAIN := $(BUILD)/reproducible
 DEPS   := $(abspath $(BUILD)/deps/mingw)
 FUZZ_DEPS := $(abspath $(BUILD)/deps/fuzz)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup native win test run bench fuzz soak clean
+WIN_CONFIGURE = -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH=$(DEPS) -DORLIMO_DIST_DIR=$(DIST)
+
+.PHONY: all setup native win dist test run bench fuzz soak clean
 all: win native
 
 setup:
@@ -17,16 +24,19 @@ setup:
 
 win: setup
 	@tools/build-libpng-mingw.sh $(DEPS)
-	cmake -S . -B $(WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-	  -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH=$(DEPS) >/dev/null
+	cmake -S . -B $(WIN) $(WIN_CONFIGURE) >/dev/null
 	cmake --build $(WIN) -j2
+
+dist: win
+	cmake --build $(WIN) -j2 --target orlimo_dist
+	@dist/check_reproducible.sh $(WIN) $(DIST) $(WIN_AGAIN) $(WIN_CONFIGURE)
 
 native: setup
 	cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug \
-	  -DORLIMO_WIN_EXE=$(abspath $(WIN))/orlimo.exe >/dev/null
+	  -DORLIMO_WIN_EXE=$(abspath $(WIN))/orlimo.exe -DORLIMO_DIST_DIR=$(DIST) >/dev/null
 	cmake --build $(NATIVE) -j2
 
-test: win native
+test: win native dist
 	ctest --test-dir $(NATIVE) --output-on-failure
 
 run: win
@@ -51,4 +61,4 @@ soak: win
 	PYTHONDONTWRITEBYTECODE=1 python3 tests/soak/soak.py $(abspath $(WIN)) $(abspath $(BUILD))/soak
 
 clean:
-	rm -rf $(NATIVE) $(WIN) $(BENCH) $(FUZZ)
+	rm -rf $(NATIVE) $(WIN) $(BENCH) $(FUZZ) $(DIST) $(WIN_AGAIN)

@@ -10,6 +10,7 @@ packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   libz-mingw-w64-dev
   wine wine64 xvfb xdotool x11-utils imagemagick faketime tzdata fonts-liberation
+  nsis
   python3 dpkg-dev
 )
 if [ "${1:-}" = --fuzz ]; then

@@ -98,6 +98,7 @@ private:
 
     // SettingsLoadEffects
     void ApplyStayOnTop(bool on) override;
+    bool StartsWithWindows() const override { return settings_.StartsWithWindows(); }
 
     // SettingsPageHost
     ClockSettings& Settings() override { return settings_.Record(); }

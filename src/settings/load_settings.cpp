@@ -3,7 +3,7 @@
 void LoadSettings(ClockSettings& settings, int32_t screenWidth, int32_t screenHeight,
                   SettingsStore& store, SettingsLoadEffects& effects) {
     SetDefaults(settings, screenWidth, screenHeight);
-    store.ReadSettings(settings);
+    if (!store.ReadSettings(settings)) settings.StartWithWindows = effects.StartsWithWindows() ? 1 : 0;
     LimitAlarmTimes(settings);
     LimitSmoothMotion(settings);
     effects.ApplyStartWithWindows();

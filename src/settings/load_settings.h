@@ -1,5 +1,7 @@
 // The start-up load: defaults, the settings file, the limits, the settings
-// that take effect at once, and the save that repairs a bad file.
+// that take effect at once, and the save that repairs a bad file. The record
+// decides the start-with-Windows entry; without a record the entry stays as
+// it is found (an installer may have written it) and the record follows it.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,8 @@ class SettingsLoadEffects {
 public:
     virtual ~SettingsLoadEffects() = default;
     virtual void ApplyStartWithWindows() = 0;
+    // Whether the start-with-Windows entry is in the registry now.
+    virtual bool StartsWithWindows() const = 0;
     // The "Stay on top" check mark and the window's topmost style.
     virtual void ApplyStayOnTop(bool on) = 0;
     virtual void UpdateSkinMarks() = 0;

@@ -34,6 +34,7 @@ public:
     void SaveAlarmPaths();
     // The registry entry follows the record's StartWithWindows.
     void ApplyStartWithWindows();
+    bool StartsWithWindows() const { return startupEntry_.On(); }
 
 private:
     ClockSettings record_;

@@ -8,6 +8,7 @@ Each test gets a clean data folder and registry through `fresh_start()`.
 
 import fcntl
 import os
+import re
 import shutil
 import signal
 import struct
@@ -147,6 +148,14 @@ def captured_sound_is(path, pcm):
     return audible_frames(path.read_bytes(), frame_bytes) == audible_frames(pcm, frame_bytes)
 
 
+def fresh_prefix():
+    """A new Wine prefix and home: a machine the program was never on."""
+    restart_wine()
+    shutil.rmtree(PREFIX, ignore_errors=True)
+    shutil.rmtree(HOME, ignore_errors=True)
+    ensure_session()
+
+
 def restart_wine():
     """Ends every Wine process of the prefix; the next test starts afresh.
     Needed after a virtual desktop, whose screen size Wine keeps."""
@@ -189,8 +198,9 @@ def fresh_start():
 class Program:
     """One started copy of orlimo.exe."""
 
-    def __init__(self, faketime=None, desktop=None, extra_env=None, clock_file=None, zone="UTC"):
-        """faketime: a fixed start ("@YYYY-MM-DD hh:mm:ss" runs on from there).
+    def __init__(self, faketime=None, desktop=None, extra_env=None, clock_file=None, zone="UTC", exe=None):
+        """exe: another copy of the program than this build's (an installed one).
+        faketime: a fixed start ("@YYYY-MM-DD hh:mm:ss" runs on from there).
         clock_file: a MovableClock's file, read afresh on every reading.
         zone: the time zone a faked clock is read in (a tz database name)."""
         env = dict(ENV, **(extra_env or {}))
@@ -203,7 +213,7 @@ class Program:
         args = ["wine"]
         if desktop:
             args += ["explorer", f"/desktop=orlimo,{desktop[0]}x{desktop[1]}"]
-        args.append(str(EXE))
+        args.append(str(exe or EXE))
         self.log_path = STATE / "program.log"
         self._log = open(self.log_path, "w")
         self.process = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL,
@@ -433,14 +443,18 @@ def window_place(data):
 
 
 def reg_query(hive):
-    """The data of the value "Orlimo" under the Run key of a hive, or None."""
-    out = run(["wine", "reg", "query", f"{hive}\\{RUN_KEY}", "/v", "Orlimo"], check=False)
-    if out.returncode != 0:
+    """The data of the value "Orlimo" under the Run key of a hive, or None.
+    Read from an export, which keeps every character of a path; `reg query`
+    prints in the console's code page."""
+    exported = STATE / "run.reg"
+    exported.unlink(missing_ok=True)
+    run(["wine", "reg", "export", f"{hive}\\{RUN_KEY}", "Z:" + str(exported).replace("/", "\\"), "/y"],
+        check=False)
+    if not exported.exists():
         return None
-    for line in out.stdout.splitlines():
-        parts = line.strip().split(None, 2)
-        if len(parts) >= 2 and parts[0] == "Orlimo":
-            return parts[2] if len(parts) == 3 else ""
+    for line in exported.read_text(encoding="utf-16").splitlines():
+        if line.startswith('"Orlimo"="'):
+            return re.sub(r"\\(.)", r"\1", line[len('"Orlimo"="'):-1])
     return None
 
 
@@ -453,8 +467,31 @@ def reg_delete(hive):
     run(["wine", "reg", "delete", f"{hive}\\{RUN_KEY}", "/v", "Orlimo", "/f"], check=False)
 
 
+def reg_values(key):
+    """The values of a registry key ("HKCU\\Software\\..."), name to data as
+    `reg query` prints it (DWORDs as 0x...), or None when there is no key."""
+    out = run(["wine", "reg", "query", key], check=False)
+    if out.returncode != 0:
+        return None
+    values = {}
+    for line in out.stdout.splitlines():
+        parts = line.strip().split(None, 2)
+        if len(parts) >= 2 and parts[1].startswith("REG_"):
+            values[parts[0]] = parts[2] if len(parts) == 3 else ""
+    return values
+
+
 def windows_path(path):
     return run(["winepath", "-w", str(path)]).stdout.strip()
+
+
+def unix_path(path):
+    return Path(run(["winepath", "-u", path]).stdout.strip())
+
+
+def windows_variable(name):
+    """An environment variable as Windows programs see it ("LOCALAPPDATA")."""
+    return run(["wine", "cmd", "/c", "echo", f"%{name}%"]).stdout.strip()
 
 
 class ProgramTest(unittest.TestCase):

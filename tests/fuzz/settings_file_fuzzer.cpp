@@ -19,6 +19,7 @@ namespace {
 class CountingEffects : public SettingsLoadEffects {
 public:
     void ApplyStartWithWindows() override { ++startWithWindows; }
+    bool StartsWithWindows() const override { return false; }
     void ApplyStayOnTop(bool on) override {
         ++stayOnTop;
         stayOnTopOn = on;

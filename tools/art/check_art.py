@@ -177,7 +177,7 @@ def main():
             if bi != (40, size, 2 * size, 1, 32):
                 fail("orlimo.ico DIB entry %d has a bad header %r" % (i, bi))
         sizes.append(size)
-    if sizes != [16, 32, 48, 256]:
+    if sizes != [16, 20, 24, 32, 40, 48, 64, 256]:
         fail("orlimo.ico holds sizes %r" % sizes)
     print("ok icon/orlimo.ico sizes %r" % sizes)
 

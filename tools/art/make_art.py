@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Draws Orlimo's built-in pictures, the frame image and the icons into assets/.
+"""Draws Orlimo's built-in pictures and the frame image into assets/ (the
+icon is make_icon.py's).
 
 Everything is vector drawing with pycairo plus a little per-pixel work in plain
 Python, written through our own PNG encoder so the files keep exact straight
@@ -95,6 +96,21 @@ def write_file(path, data):
 
 def write_png(path, width, height, rgba):
     write_file(path, png_bytes(width, height, rgba))
+
+
+def check_or_write(files, check):
+    """Writes each file (path to bytes) or, with check, only compares it with
+    the committed one. Returns the exit status: 1 when one differs."""
+    stale = [path for path, data in files.items()
+             if not os.path.exists(path) or open(path, "rb").read() != data]
+    for path, data in files.items():
+        name = os.path.relpath(path, ROOT)
+        if check:
+            print(name + (": differs from a fresh drawing" if path in stale else ": up to date"))
+        else:
+            write_file(path, data)
+            print("wrote %s (%d bytes)" % (name, len(data)))
+    return 1 if check and stale else 0
 
 
 # ------------------------------------------------------------ cairo helpers
@@ -771,121 +787,6 @@ def grey_mask_decode(rgba, w, h):
     return out
 
 
-# --------------------------------------------------------------------- icons
-
-def icon_tile(ctx, size):
-    s = size / 16.0
-    inset = 0.5 if size <= 16 else 0.6 * s
-    radius = 3.0 * s
-    rounded_rect(ctx, inset, inset, size - inset, size - inset, radius)
-    ctx.set_source(linear(0, 0, 0, size, [(0, hexrgb("#5aa8f2")), (1, hexrgb("#1748a8"))]))
-    ctx.fill_preserve()
-    ctx.set_line_width(1.0 if size <= 16 else 0.7 * s)
-    ctx.set_source_rgb(*hexrgb("#0d3378"))
-    ctx.stroke()
-    return inset, radius
-
-
-def icon16():
-    """At 16 pixels the hands are set pixel by pixel; antialiased lines that
-    short only blur."""
-    surface, ctx = new_pic(16, 16)
-    icon_tile(ctx, 16)
-    ctx.arc(8, 8, 6.5, 0, 2 * math.pi)
-    ctx.set_source_rgb(1, 1, 1)
-    ctx.fill()
-    hands = ((7, 7, 1.0), (8, 7, 1.0), (7, 8, 1.0), (8, 8, 1.0),   # hub
-             (8, 6, 1.0), (8, 5, 1.0), (9, 4, 1.0), (9, 3, 0.6),   # minute
-             (6, 7, 1.0), (5, 6, 1.0), (4, 6, 0.6))                # hour
-    for x, y, alpha in hands:
-        ctx.rectangle(x, y, 1, 1)
-        ctx.set_source_rgba(*hexrgb("#1b2533"), alpha)
-        ctx.fill()
-    return surface
-
-
-def icon_surface(size):
-    """A blue rounded tile with a white dial at 10:08."""
-    if size <= 16:
-        return icon16()
-    surface, ctx = new_pic(size, size)
-    s = size / 16.0
-    inset, radius = icon_tile(ctx, size)
-    # Gloss on the upper half of the tile.
-    rounded_rect(ctx, inset + s, inset + s, size - inset - s, size * 0.52, radius * 0.8)
-    ctx.set_source(linear(0, 0, 0, size * 0.52, [(0, (1, 1, 1, 0.28)), (1, (1, 1, 1, 0.04))]))
-    ctx.fill()
-    c = size / 2.0
-    r = 5.6 * s
-    ctx.arc(c + 0.25 * s, c + 0.45 * s, r + 0.3 * s, 0, 2 * math.pi)
-    ctx.set_source_rgba(0, 0, 0.2, 0.35)
-    ctx.fill()
-    ctx.arc(c, c, r, 0, 2 * math.pi)
-    ctx.set_source(radial(c - 2 * s, c - 2 * s, 0.5, c, c, r, [
-        (0, hexrgb("#ffffff")), (1, hexrgb("#dfe6ef"))]))
-    ctx.fill()
-    for h in range(12):
-        t = math.radians(h * 30)
-        r0 = r * (0.78 if h % 3 == 0 else 0.84)
-        ctx.move_to(c + r0 * math.sin(t), c - r0 * math.cos(t))
-        ctx.line_to(c + r * 0.93 * math.sin(t), c - r * 0.93 * math.cos(t))
-    ctx.set_line_width(0.45 * s)
-    ctx.set_source_rgb(*hexrgb("#2a3442"))
-    ctx.stroke()
-    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
-    for angle, length, width in ((304.0, 3.1, 1.35), (51.0, 4.6, 1.0)):
-        t = math.radians(angle)
-        ctx.move_to(c, c)
-        ctx.line_to(c + length * s * math.sin(t), c - length * s * math.cos(t))
-        ctx.set_line_width(width * s)
-        ctx.set_source_rgb(*hexrgb("#1b2533"))
-        ctx.stroke()
-    t = math.radians(180.0)
-    ctx.move_to(c - 1.2 * s * math.sin(t), c + 1.2 * s * math.cos(t))
-    ctx.line_to(c + 4.8 * s * math.sin(t), c - 4.8 * s * math.cos(t))
-    ctx.set_line_width(0.35 * s)
-    ctx.set_source_rgb(*hexrgb("#d8221c"))
-    ctx.stroke()
-    ctx.arc(c, c, 0.75 * s, 0, 2 * math.pi)
-    ctx.set_source_rgb(*hexrgb("#1b2533"))
-    ctx.fill()
-    return surface
-
-
-def ico_bytes(images):
-    """ICO with 32-bit DIB entries (straight alpha, plus the AND mask older
-    readers expect) for the small sizes and a PNG entry for 256."""
-    entries, blobs = [], []
-    for size, rgba in images:
-        if size >= 256:
-            blob = png_bytes(size, size, rgba)
-        else:
-            mask_stride = ((size + 31) // 32) * 4
-            header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0,
-                                 size * size * 4 + mask_stride * size, 0, 0, 0, 0)
-            pixels = bytearray()
-            mask = bytearray()
-            for y in range(size - 1, -1, -1):
-                row_mask = bytearray(mask_stride)
-                for x in range(size):
-                    i = (y * size + x) * 4
-                    r, g, b, a = rgba[i:i + 4]
-                    pixels += bytes((b, g, r, a))
-                    if a == 0:
-                        row_mask[x // 8] |= 0x80 >> (x % 8)
-                mask += row_mask
-            blob = header + bytes(pixels) + bytes(mask)
-        entries.append((size, blob))
-        blobs.append(blob)
-    offset = 6 + 16 * len(entries)
-    head = struct.pack("<HHH", 0, 1, len(entries))
-    for size, blob in entries:
-        dim = 0 if size >= 256 else size
-        head += struct.pack("<BBBBHHII", dim, dim, 0, 0, 1, 32, len(blob), offset)
-        offset += len(blob)
-    return head + b"".join(blobs)
-
-
 # ------------------------------------------------------------------ preview
 
 def preview(path):
@@ -1009,10 +910,6 @@ def main():
                           size[0], size[1], surface_rgba(surface, fill))
 
         write_png(os.path.join(ASSETS, "frame", "orm.pro"), FRAME_W, FRAME_H, frame_rgba())
-
-        icons = [(size, surface_rgba(icon_surface(size), (23, 72, 168))) for size in (16, 32, 48, 256)]
-        write_png(os.path.join(ASSETS, "icon", "tray16.png"), 16, 16, icons[0][1])
-        write_file(os.path.join(ASSETS, "icon", "orlimo.ico"), ico_bytes(icons))
 
     if args.preview or args.preview_only:
         preview(os.path.join(ROOT, "build", "art-preview.png"))

@@ -27,6 +27,8 @@ import sys
 
 import cairo
 
+from make_art import check_or_write
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT_DIR = os.path.join(ROOT, "assets", "page")
 
@@ -544,21 +546,8 @@ def main():
     drawn = pictures()
     if args.preview:
         write_preview(args.preview, drawn)
-    if args.check:
-        stale = []
-        for name, surface in drawn.items():
-            path = os.path.join(OUT_DIR, name)
-            if not os.path.exists(path) or open(path, "rb").read() != png_bytes(surface):
-                stale.append(name)
-        print("assets/page: " + ("up to date" if not stale else "differs: " + ", ".join(stale)))
-        return 1 if stale else 0
-    os.makedirs(OUT_DIR, exist_ok=True)
-    for name, surface in drawn.items():
-        data = png_bytes(surface)
-        with open(os.path.join(OUT_DIR, name), "wb") as f:
-            f.write(data)
-    print(f"wrote {len(drawn)} pictures to " + os.path.relpath(OUT_DIR, ROOT))
-    return 0
+    return check_or_write({os.path.join(OUT_DIR, name): png_bytes(surface) for name, surface in drawn.items()},
+                          args.check)
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@
 //   orlimo_probe resources HWND     the owner process's GDI and USER object counts, its
 //                                   kernel handle count, how many windows it owns and
 //                                   the used entries of its GDI handle table
+//   orlimo_probe shortcut FILE      a shortcut's target, arguments, working folder and icon
 // With "--out FILE" first, the report goes to that file and ends with a line
 // "end": a probe started in a virtual desktop by Wine's explorer has no
 // usable standard output, and the explorer does not wait for it.
@@ -27,6 +28,8 @@
 #include <cstdio>
 #include <cwchar>
 #include <string>
+
+#include "shortcut_win.h"
 
 namespace {
 
@@ -311,9 +314,12 @@ int probe(int argc, wchar_t** argv) {
     if (argc >= 5 && std::wstring(argv[1]) == L"hold") {
         return holdFile(argv[2], _wtoi(argv[3]), std::wstring(argv[4]) == L"read");
     }
+    if (argc >= 3 && std::wstring(argv[1]) == L"shortcut") {
+        return PrintShortcut(argv[2]);
+    }
     fwprintf(stderr, L"usage: orlimo_probe windows | texts HWND | focus HWND | press HWND TEXT | close HWND | "
                      L"endsession HWND | tooltips | cancelmode HWND | backdrop L T W H | fade CLASS | "
-                     L"hold FILE SECONDS read|none | resources HWND\n");
+                     L"hold FILE SECONDS read|none | resources HWND | shortcut FILE\n");
     return 2;
 }
 

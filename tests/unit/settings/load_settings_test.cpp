@@ -15,9 +15,11 @@ class RecordingEffects : public SettingsLoadEffects {
 public:
     explicit RecordingEffects(const ClockSettings& settings) : settings_(settings) {}
     void ApplyStartWithWindows() override { calls.push_back("autorun " + std::to_string(settings_.StartWithWindows)); }
+    bool StartsWithWindows() const override { return entryFound; }
     void ApplyStayOnTop(bool on) override { calls.push_back(on ? "top on" : "top off"); }
     void UpdateSkinMarks() override { calls.push_back("skin " + std::to_string(settings_.SkinIndex)); }
     std::vector<std::string> calls;
+    bool entryFound = false;
 
 private:
     const ClockSettings& settings_;
@@ -30,13 +32,15 @@ struct Loaded {
 };
 
 // Runs the start-up load over a settings file of the given bytes (none when
-// absent) on a 1024 by 768 screen.
-Loaded load(std::optional<std::vector<uint8_t>> file) {
+// absent) on a 1024 by 768 screen, with or without a start-with-Windows
+// entry in the registry.
+Loaded load(std::optional<std::vector<uint8_t>> file, bool entryFound = false) {
     Loaded result;
     if (file) result.files.files[SettingsFileName] = *file;
     Latin1CodePage codePage;
     SettingsStore store(result.files, codePage);
     RecordingEffects effects(result.settings);
+    effects.entryFound = entryFound;
     LoadSettings(result.settings, 1024, 768, store, effects);
     result.calls = effects.calls;
     return result;
@@ -98,6 +102,15 @@ TEST(LoadSettings, FileThatExistsButCannotBeReadIsNeverReplacedThisRun) {
     EXPECT_EQ(files.writes, 0);
 }
 
+// A table row's test name: its description with every other character an
+// underscore.
+const auto nameFromWhat = [](const auto& info) {
+    std::string name = info.param.what;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+};
+
 struct LimitCase {
     const char* what;
     std::size_t offset;
@@ -127,12 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitCase{"skin 10", 10, 10, 0}, LimitCase{"skin 9", 10, 9, 9},
                     LimitCase{"spare 2", 11, 2, 0}, LimitCase{"spare 1", 11, 1, 1},
                     LimitCase{"option byte 2", 2, 2, 2}, LimitCase{"tell hours off", 23, 0, 0}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    nameFromWhat);
 
 TEST(LoadSettings, NegativeWindowPlaceBecomesZeroButLargeStays) {
     auto bytes = fileWith(12, 0xFF);
@@ -175,6 +183,35 @@ TEST(LoadSettings, AppliesSettingsInOrderWithLimitedSkinAndSavesLast) {
     EXPECT_THAT(loaded.calls, testing::ElementsAre("autorun 1", "top on", "skin 0"));
     EXPECT_EQ(loaded.files.writes, 1);
 }
+
+struct EntryCase {
+    const char* what;
+    std::optional<std::vector<uint8_t>> file;
+    bool entryFound;
+    const char* applied;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.what; }
+
+class LoadSettingsStartEntry : public testing::TestWithParam<EntryCase> {};
+
+// The record rules the entry; only without a whole record does the entry
+// found (written by the installer, say) rule the record, so it is not lost.
+TEST_P(LoadSettingsStartEntry, RecordDecidesAndWithoutOneTheEntryStays) {
+    const EntryCase& c = GetParam();
+    const Loaded loaded = load(c.file, c.entryFound);
+    EXPECT_EQ(loaded.calls.front(), c.applied);
+    EXPECT_EQ(loaded.files.files.at(SettingsFileName)[0], c.applied == std::string("autorun 1") ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LoadSettingsStartEntry,
+    testing::Values(EntryCase{"no file, entry", std::nullopt, true, "autorun 1"},
+                    EntryCase{"no file, no entry", std::nullopt, false, "autorun 0"},
+                    EntryCase{"short file, entry", std::vector<uint8_t>(39, 0), true, "autorun 1"},
+                    EntryCase{"record off, entry", fileWith(0, 0), true, "autorun 0"},
+                    EntryCase{"record on, no entry", fileWith(0, 1), false, "autorun 1"}),
+    nameFromWhat);
 
 TEST(P013, TwoDigits) {
     EXPECT_EQ(TwoDigits(0), "00");
