@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"record on, no entry", fileWith(0, 1), false, "autorun 1"}),
     nameFromWhat);
 
-TEST(P013, TwoDigits) {
+TEST(TwoDigits, PadsBelowTenAndKeepsLongerNumbers) {
     EXPECT_EQ(TwoDigits(0), "00");
     EXPECT_EQ(TwoDigits(9), "09");
     EXPECT_EQ(TwoDigits(10), "10");
