@@ -494,6 +494,25 @@ def windows_variable(name):
     return run(["wine", "cmd", "/c", "echo", f"%{name}%"]).stdout.strip()
 
 
+class Recorder:
+    """A copy of the recording program in a folder of its own under the test
+    state: each start of it (an alarm's program) adds a line to its log."""
+
+    def __init__(self, name):
+        self.folder = STATE / name
+        shutil.rmtree(self.folder, ignore_errors=True)
+        self.folder.mkdir(parents=True)
+        shutil.copy(EXE.with_name("orlimo_recorder.exe"), self.folder)
+        self.path = windows_path(self.folder / "orlimo_recorder.exe")
+        self.log = self.folder / "starts.log"
+
+    def started(self):
+        return self.log.read_text().splitlines() if self.log.exists() else []
+
+    def rings(self):
+        return len(self.started())
+
+
 class ProgramTest(unittest.TestCase):
     """Starts every test from a clean data folder and registry and makes sure
     no copy of the program outlives it."""

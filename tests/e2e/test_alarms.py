@@ -3,7 +3,6 @@ message window and its fade, the one-time alarm, stand-by, a sound file or a
 program that cannot be opened."""
 
 import re
-import shutil
 import time
 import unittest
 
@@ -25,15 +24,8 @@ def monday_alarm(**fields):
 class AlarmTest(h.ProgramTest):
     def setUp(self):
         super().setUp()
-        self.recorder_dir = h.STATE / "recorder"
-        shutil.rmtree(self.recorder_dir, ignore_errors=True)
-        self.recorder_dir.mkdir(parents=True)
-        shutil.copy(h.EXE.with_name("orlimo_recorder.exe"), self.recorder_dir)
-        self.recorder = h.windows_path(self.recorder_dir / "orlimo_recorder.exe")
-        self.starts = self.recorder_dir / "starts.log"
-
-    def started(self):
-        return self.starts.read_text().splitlines() if self.starts.exists() else []
+        recorder = h.Recorder("recorder")
+        self.recorder_dir, self.recorder, self.started = recorder.folder, recorder.path, recorder.started
 
     def test_recurrent_alarm_starts_the_program_once_and_shows_the_message(self):
         h.write_settings_file(h.settings_with(days=[MONDAY], RecurrentEnabled=1,

@@ -2,7 +2,6 @@
 user or by daylight saving time: a minute lived again rings again, a minute
 skipped is not caught up."""
 
-import shutil
 import time
 import unittest
 from datetime import datetime, timedelta
@@ -14,22 +13,6 @@ SUNDAY, MONDAY = 0, 1  # 2026-12-14 is a Monday
 # CEST at 01:00 UTC) and ends on 25 October (03:00 CEST becomes 02:00 CET,
 # also at 01:00 UTC); both are Sundays.
 ZONE = "Europe/Berlin"
-
-
-class Recorder:
-    """A copy of the recording program in a folder of its own: an alarm that
-    starts it adds a line to its log."""
-
-    def __init__(self, name):
-        folder = h.STATE / name
-        shutil.rmtree(folder, ignore_errors=True)
-        folder.mkdir(parents=True)
-        shutil.copy(h.EXE.with_name("orlimo_recorder.exe"), folder)
-        self.path = h.windows_path(folder / "orlimo_recorder.exe")
-        self.log = folder / "starts.log"
-
-    def rings(self):
-        return len(self.log.read_text().splitlines()) if self.log.exists() else 0
 
 
 class MovedClockTest(h.ProgramTest):
@@ -48,7 +31,7 @@ class MovedClockTest(h.ProgramTest):
 class ClockChangeTest(MovedClockTest):
     def setUp(self):
         super().setUp()
-        self.recorder = Recorder("recorder")
+        self.recorder = h.Recorder("recorder")
         h.write_settings_file(h.settings_with(days=[MONDAY], RecurrentEnabled=1, RecurrentHour=7,
                                               RecurrentMinute=30))
         h.write_path_file("", self.recorder.path)
@@ -79,8 +62,8 @@ class ClockChangeTest(MovedClockTest):
 class DaylightSavingTest(MovedClockTest):
     def setUp(self):
         super().setUp()
-        self.recurrent = Recorder("recurrent")
-        self.one_time = Recorder("one_time")
+        self.recurrent = h.Recorder("recurrent")
+        self.one_time = h.Recorder("one_time")
 
     def test_fall_back_rings_the_repeated_minute_again(self):
         h.write_settings_file(h.settings_with(days=[SUNDAY], RecurrentEnabled=1, RecurrentHour=2,

@@ -7,7 +7,6 @@ Exits non-zero when any of it is off."""
 
 import csv
 import os
-import shutil
 import sys
 import time
 from datetime import datetime, timedelta
@@ -51,8 +50,6 @@ OBJECT_NOISE = 2
 SOUNDS = Path(__file__).resolve().parents[2] / "assets" / "sounds"
 OUT = h.STATE
 TIMESTAMP_FILE = OUT / "faketime.txt"
-RECORDER_DIR = OUT / "recorder"
-STARTS = RECORDER_DIR / "starts.log"
 
 MENU_CLASS = "#32768"
 ERROR_BOX_CLASS = "#32770"
@@ -209,10 +206,7 @@ class Soak:
     def start(self):
         h.ensure_session()
         h.fresh_start()
-        shutil.rmtree(RECORDER_DIR, ignore_errors=True)
-        RECORDER_DIR.mkdir(parents=True)
-        shutil.copy(h.EXE.with_name("orlimo_recorder.exe"), RECORDER_DIR)
-        recorder = h.windows_path(RECORDER_DIR / "orlimo_recorder.exe")
+        self.recorder = h.Recorder("recorder")
         self.settings = h.settings_with(
             days=range(7), SmoothMotion=255, HourBeeps=1, TellHours=1,
             RecurrentEnabled=1, RecurrentMessageOn=1, RecurrentHour=RECURRENT[0],
@@ -220,7 +214,7 @@ class Soak:
             OneTimeHour=self.one_time.hour, OneTimeMinute=self.one_time.minute,
             OneTimeMonth=self.one_time.month, OneTimeDay=self.one_time.day)
         h.write_settings_file(self.settings)
-        h.write_path_file("", recorder, "", recorder)
+        h.write_path_file("", self.recorder.path, "", self.recorder.path)
         self.clock = FakeClock(FIRST_HOUR - timedelta(seconds=20), TIMESTAMP_FILE)
         self.program = h.Program(clock_file=self.clock.path)
         self.window = h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True, timeout=60)
@@ -248,12 +242,12 @@ class Soak:
     def ring(self, when, kind):
         """The alarm program started once, the message shown once and hidden
         by a click on its picture, as a user would."""
-        starts = len(self.started())
+        starts = len(self.recorder.started())
         rung = self.sounds.update().count("alarm_ring")
         self.clock.set(when - LEAD)
         try:
-            h.wait_for(lambda: len(self.started()) > starts, 20, f"the {kind} alarm's program",
-                       interval=0.1)
+            h.wait_for(lambda: len(self.recorder.started()) > starts, 20,
+                       f"the {kind} alarm's program", interval=0.1)
             message = h.wait_for(lambda: self.alarm_message(visible=True, fully=True), 20,
                                  f"the {kind} alarm's message")
             self.alarm_windows_seen += 1
@@ -272,9 +266,9 @@ class Soak:
                        f"the {kind} alarm's sound", interval=0.2)
         except AssertionError as missing:
             self.fault(str(missing))
-        if len(self.started()) != starts + 1:
+        if len(self.recorder.started()) != starts + 1:
             self.fault(f"{kind} alarm at {when:%m-%d %H:%M}: program started "
-                       f"{len(self.started()) - starts} times")
+                       f"{len(self.recorder.started()) - starts} times")
         if self.alarm_message(visible=True):
             self.fault(f"{kind} alarm at {when:%m-%d %H:%M}: the message shown again")
         xdotool("mousemove", 5, 5)
@@ -307,9 +301,6 @@ class Soak:
             return None
         return w
 
-    def started(self):
-        return STARTS.read_text().splitlines() if STARTS.exists() else []
-
     # --- watching -------------------------------------------------------
 
     def sample(self, index, hour):
@@ -333,7 +324,7 @@ class Soak:
                    beeps=self.sounds.count("hour_beep"),
                    spoken=sum(c for n, c in self.sounds.counts().items()
                               if n.startswith("hour") and n != "hour_beep"),
-                   alarm_sounds=self.sounds.count("alarm_ring"), program_starts=len(self.started()),
+                   alarm_sounds=self.sounds.count("alarm_ring"), program_starts=len(self.recorder.started()),
                    alarm_windows=self.alarm_windows_seen, error_boxes=len(boxes))
         self.samples.append(row)
         with open(OUT / "samples.csv", "a" if index > 1 else "w", newline="") as out:
@@ -385,7 +376,7 @@ class Soak:
             ("hour beeps", covered, counts.get("hour_beep", 0)),
             ("spoken hours", sum(expected_spoken.values()), sum(spoken.values())),
             ("alarm sounds", len(alarms), counts.get("alarm_ring", 0)),
-            ("alarm program starts", len(alarms), len(self.started())),
+            ("alarm program starts", len(alarms), len(self.recorder.started())),
             ("alarm messages seen", len(alarms), self.alarm_windows_seen),
             ("start-up clicks", 1, counts.get("click", 0)),
             ("unknown streams", 0, counts.get("unknown", 0) + self.sounds.pending()),
