@@ -3,7 +3,7 @@
 ; %LOCALAPPDATA%\Programs\Orlimo, a Start-menu shortcut and an entry in Apps &
 ; Features, all under the current user. Built by dist/CMakeLists.txt, which
 ; passes RELEASE_HEADER (the shared names), SHIPPED (the folder of the three
-; files), ICON and OUTFILE.
+; files), ICON, SIDE_PICTURE and OUTFILE.
 
 ; A 64-bit installer for the 64-bit program: it runs where the program can.
 Target amd64-unicode
@@ -32,6 +32,7 @@ BrandingText "${PRODUCT} ${VERSION}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE_PICTURE}"
 !define MUI_ABORTWARNING
 
 !insertmacro MUI_PAGE_WELCOME

@@ -1,12 +1,16 @@
 #!/usr/bin/python3
 """Draws the program's icon into assets/icon/: a small clock in the look of
 the Blue skin (a polished silver case, a deep blue dial, light hands at 10:08
-and the red second hand), as one .ico of every size the shell asks for.
+and the red second hand), as one .ico of every size the shell asks for, and
+the installer's side picture built from it.
 
 orlimo.ico  16, 20, 24, 32, 40, 48, 64 and 256 pixels: 32-bit DIB entries with
             alpha for the small sizes, a PNG entry for 256. The exe, the tray,
             the installer and the uninstaller all show it.
 tray16.png  the 16-pixel picture alone.
+installer-side.bmp
+            164 x 314, 24-bit: the left side of the installer's welcome and
+            finish pages, the clock on a deep blue ground.
 
 Small sizes are simplified so they still read as a time: four marks and
 thicker hands below 32 pixels, the second hand from 40, and at 16 the hands
@@ -29,6 +33,9 @@ from make_art import (ASSETS, check_or_write, hexrgb, linear, metal_band, metal_
 SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
 ICO = os.path.join(ASSETS, "icon", "orlimo.ico")
 TRAY = os.path.join(ASSETS, "icon", "tray16.png")
+SIDE = os.path.join(ASSETS, "icon", "installer-side.bmp")
+# The size the installer's welcome and finish pages show, unscaled.
+SIDE_W, SIDE_H = 164, 314
 
 LIP = hexrgb("#121314")
 PLATE = hexrgb("#081634")
@@ -211,9 +218,48 @@ def ico_bytes(images):
     return head + b"".join(blob for _, blob in entries)
 
 
+def side_picture():
+    """The clock, large, in the upper part of a deep blue ground that darkens
+    downwards, with the case's silver as a thin rule on the right."""
+    surface, ctx = new_pic(SIDE_W, SIDE_H)
+    ctx.set_source(linear(0, 0, 0, SIDE_H, [(0, mix(PLATE, DIAL, 0.55)), (0.45, PLATE),
+                                            (1, mix(PLATE, (0, 0, 0), 0.45))]))
+    ctx.paint()
+    ctx.set_source(radial(SIDE_W / 2, 96, 10, SIDE_W / 2, 96, 120, [
+        (0, (*mix(DIAL, (1, 1, 1), 0.25), 0.55)), (1, (*DIAL, 0.0))]))
+    ctx.paint()
+    size = 120
+    ctx.save()
+    ctx.translate((SIDE_W - size) / 2, 36)
+    ctx.scale(size / 256.0, size / 256.0)
+    ctx.set_source_surface(icon(256), 0, 0)
+    ctx.paint()
+    ctx.restore()
+    ctx.rectangle(SIDE_W - 2, 0, 2, SIDE_H)
+    ctx.set_source(metal_band("silver", SIDE_W - 2, 0, SIDE_W, SIDE_H))
+    ctx.fill()
+    return surface
+
+
+def bmp_bytes(width, height, rgba):
+    """A bottom-up 24-bit BMP of opaque RGBA bytes, as the installer wants."""
+    stride = (width * 3 + 3) & ~3
+    rows = bytearray()
+    for y in range(height - 1, -1, -1):
+        row = bytearray()
+        for x in range(width):
+            i = (y * width + x) * 4
+            row += bytes((rgba[i + 2], rgba[i + 1], rgba[i]))
+        rows += row + bytes(stride - len(row))
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+    head = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(rows), 0, 0, 14 + len(info))
+    return head + info + bytes(rows)
+
+
 def outputs():
     images = [(size, surface_rgba(icon(size), PLATE_FILL)) for size in SIZES]
-    return {ICO: ico_bytes(images), TRAY: png_bytes(16, 16, images[0][1])}
+    return {ICO: ico_bytes(images), TRAY: png_bytes(16, 16, images[0][1]),
+            SIDE: bmp_bytes(SIDE_W, SIDE_H, surface_rgba(side_picture()))}
 
 
 PLATE_FILL = tuple(int(round(v * 255)) for v in PLATE)
