@@ -19,6 +19,7 @@
 //                                   kernel handle count, how many windows it owns and
 //                                   the used entries of its GDI handle table
 //   orlimo_probe shortcut FILE      a shortcut's target, arguments, working folder and icon
+//   orlimo_probe shellicon FILE BMP the small icon the shell shows for the file, as a picture
 // With "--out FILE" first, the report goes to that file and ends with a line
 // "end": a probe started in a virtual desktop by Wine's explorer has no
 // usable standard output, and the explorer does not wait for it.
@@ -317,9 +318,13 @@ int probe(int argc, wchar_t** argv) {
     if (argc >= 3 && std::wstring(argv[1]) == L"shortcut") {
         return PrintShortcut(argv[2]);
     }
+    if (argc >= 4 && std::wstring(argv[1]) == L"shellicon") {
+        return WriteSmallShellIcon(argv[2], argv[3]);
+    }
     fwprintf(stderr, L"usage: orlimo_probe windows | texts HWND | focus HWND | press HWND TEXT | close HWND | "
                      L"endsession HWND | tooltips | cancelmode HWND | backdrop L T W H | fade CLASS | "
-                     L"hold FILE SECONDS read|none | resources HWND | shortcut FILE\n");
+                     L"hold FILE SECONDS read|none | resources HWND | shortcut FILE | "
+                     L"shellicon FILE BMP\n");
     return 2;
 }
 

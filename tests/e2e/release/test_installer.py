@@ -5,6 +5,7 @@ uninstall."""
 
 import math
 import os
+import struct
 import subprocess
 import unittest
 from pathlib import Path
@@ -16,6 +17,7 @@ VERSION = os.environ["ORLIMO_VERSION"]
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orlimo"
 SHIPPED = ("orlimo.exe", "orm.pro", "orm.htm")
 DIALOG_CLASS = "#32770"
+ICON = Path(__file__).resolve().parents[3] / "assets" / "icon" / "orlimo.ico"
 
 
 class Installed:
@@ -34,6 +36,33 @@ class Installed:
 
 def clock_windows():
     return [w for w in h.win_windows() if w["cls"] == h.CLOCK_CLASS]
+
+
+def icon_over_white(size):
+    """The .ico's entry of that size as the shell draws it over white: BGR
+    bytes, top row first."""
+    data = ICON.read_bytes()
+    for i in range(struct.unpack_from("<H", data, 4)[0]):
+        width, _, _, _, _, _, _, offset = struct.unpack_from("<BBBBHHII", data, 6 + 16 * i)
+        if width == size:
+            pixels = data[offset + 40:offset + 40 + size * size * 4]  # bottom row first, BGRA
+            break
+    rows = [pixels[(size - 1 - y) * size * 4:(size - y) * size * 4] for y in range(size)]
+    out = bytearray()
+    for bgra in rows:
+        for x in range(0, len(bgra), 4):
+            alpha = bgra[x + 3]
+            out += bytes((c * alpha + 255 * (255 - alpha) + 127) // 255 for c in bgra[x:x + 3])
+    return bytes(out)
+
+
+def small_shell_icon(file_win):
+    """The small icon the shell shows for the file, as BGR bytes drawn over
+    white; the picture stays in the test folder."""
+    picture = h.STATE / "shell-icon.bmp"
+    h.probe("shellicon", file_win, h.windows_path(picture))
+    bgra = picture.read_bytes()[54:]
+    return bytes(b for x in range(0, len(bgra), 4) for b in bgra[x:x + 3])
 
 
 def screenshot(name):
@@ -123,6 +152,11 @@ class InstallerTest(h.ProgramTest):
         self.assertEqual(clock_windows(), [])
         self.assertIsNone(h.reg_query("HKCU"))
         self.assertFalse(h.DATA_DIR.exists())
+
+    def test_shell_shows_orlimos_icon_for_the_shortcut(self):
+        # Only the small one: Wine's shell draws a shortcut's large icon as
+        # the arrow alone.
+        self.assertEqual(small_shell_icon(self.installed.shortcut_win), icon_over_white(16))
 
     def test_installed_program_starts_from_the_shortcut_target_and_shows_the_clock(self):
         target = h.probe("shortcut", self.installed.shortcut_win)[0][0]
