@@ -84,7 +84,8 @@ void ClockWindow::Start() {
     alarms_.ScheduleWake();
 
     const ClockSettings& s = settings_.Record();
-    const ScreenPoint place = StartPlace(Monitors(), {s.WindowLeft, s.WindowTop}, InitialWindowWidth, InitialWindowHeight);
+    const ScreenPoint place =
+        StartPlace(Monitors(), {s.WindowLeft, s.WindowTop}, InitialWindowWidth, InitialWindowHeight);
     SetWindowPos(Handle(), nullptr, place.x, place.y, InitialWindowWidth, InitialWindowHeight,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     ProcessMessages();

@@ -92,15 +92,24 @@ RecurrentAlarm recurrent(std::initializer_list<int> weekdays, uint8_t hour, uint
 
 constexpr int Sunday = 0, Monday = 1, Wednesday = 3, Friday = 5;
 
+template <typename Alarm>
+struct MomentCase {
+    const char* what;
+    Alarm alarm;
+    const char* nowUtc;
+    const char* expectedUtc;
+};
+
+template <typename Alarm>
+void expectMoments(std::initializer_list<MomentCase<Alarm>> cases) {
+    for (const MomentCase<Alarm>& c : cases)
+        EXPECT_EQ(shown(NextAlarmMoment(c.alarm, at(c.nowUtc), zone)), c.expectedUtc) << c.what;
+}
+
 TEST(NextAlarmMoment, RecurrentAlarmOnItsNextChosenWeekday) {
     RecurrentAlarm off = recurrent({Monday}, 7, 30);
     off.Enabled = 0;
-    struct Case {
-        const char* what;
-        RecurrentAlarm alarm;
-        const char* nowUtc;
-        const char* expectedUtc;
-    } cases[] = {
+    expectMoments<RecurrentAlarm>({
         // 2026-12-14 is a Monday; the zone is one hour ahead in winter.
         {"today, still ahead", recurrent({Monday}, 7, 30), "2026-12-14 06:00", "2026-12-14 06:30"},
         {"today, a second before", recurrent({Monday}, 7, 30), "2026-12-14 06:29", "2026-12-14 06:30"},
@@ -117,9 +126,7 @@ TEST(NextAlarmMoment, RecurrentAlarmOnItsNextChosenWeekday) {
         {"shown twice, first passed", recurrent({Sunday}, 2, 30), "2026-10-25 00:45", "2026-11-01 01:30"},
         {"no weekday chosen", recurrent({}, 7, 30), "2026-12-14 06:00", "none"},
         {"switched off", off, "2026-12-14 06:00", "none"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(shown(NextAlarmMoment(c.alarm, at(c.nowUtc), zone)), c.expectedUtc) << c.what;
+    });
 }
 
 OneTimeAlarm oneTime(uint8_t month, uint8_t day, uint8_t hour, uint8_t minute) {
@@ -135,12 +142,7 @@ OneTimeAlarm oneTime(uint8_t month, uint8_t day, uint8_t hour, uint8_t minute) {
 TEST(NextAlarmMoment, OneTimeAlarmOnItsNextDateInThisOrALaterYear) {
     OneTimeAlarm off = oneTime(12, 14, 7, 30);
     off.Enabled = 0;
-    struct Case {
-        const char* what;
-        OneTimeAlarm alarm;
-        const char* nowUtc;
-        const char* expectedUtc;
-    } cases[] = {
+    expectMoments<OneTimeAlarm>({
         {"this year", oneTime(12, 31, 23, 59), "2026-12-31 12:00", "2026-12-31 22:59"},
         {"new year's midnight", oneTime(1, 1, 0, 0), "2026-12-31 12:00", "2026-12-31 23:00"},
         {"passed: next year", oneTime(12, 14, 7, 30), "2026-12-14 07:00", "2027-12-14 06:30"},
@@ -155,9 +157,7 @@ TEST(NextAlarmMoment, OneTimeAlarmOnItsNextDateInThisOrALaterYear) {
         {"sprung over: next year", oneTime(3, 29, 2, 30), "2026-01-01 00:00", "2027-03-29 00:30"},
         {"shown twice: the first", oneTime(10, 25, 2, 30), "2026-01-01 00:00", "2026-10-25 00:30"},
         {"switched off", off, "2026-12-14 06:00", "none"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(shown(NextAlarmMoment(c.alarm, at(c.nowUtc), zone)), c.expectedUtc) << c.what;
+    });
 }
 
 }  // namespace
