@@ -3,16 +3,17 @@
 #include <windowsx.h>
 #include <shellapi.h>
 
-#include "app/placement.h"
 #include "platform/dib_win.h"
 #include "platform/local_clock_win.h"
 #include "platform/message_loop_win.h"
+#include "platform/monitors_win.h"
 #include "platform/program_path_win.h"
 #include "platform/wide_text_win.h"
 #include "platform/window_class_names.h"
 #include "window/clock_image_place.h"
 #include "window/composite.h"
 #include "window/maker_site.h"
+#include "window/monitor_placement.h"
 #include "window/taskbar_button_win.h"
 
 namespace {
@@ -80,10 +81,12 @@ void ClockWindow::Start() {
         return EndStart();
     }
     settings_.Load(screenWidth_, screenHeight_, *this);
+    alarms_.ScheduleWake();
 
     const ClockSettings& s = settings_.Record();
-    SetWindowPos(Handle(), nullptr, StartEdge(s.WindowLeft, InitialWindowWidth, screenWidth_),
-                 StartEdge(s.WindowTop, InitialWindowHeight, screenHeight_), InitialWindowWidth, InitialWindowHeight,
+    const ScreenPoint place =
+        StartPlace(Monitors(), {s.WindowLeft, s.WindowTop}, InitialWindowWidth, InitialWindowHeight);
+    SetWindowPos(Handle(), nullptr, place.x, place.y, InitialWindowWidth, InitialWindowHeight,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     ProcessMessages();
 
@@ -149,6 +152,18 @@ LRESULT ClockWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:  // every close request is the menu's "Exit"
         Exit();
         return 0;
+    case WM_DISPLAYCHANGE:
+        OnDisplayChange();
+        break;
+    case WM_POWERBROADCAST:
+        alarms_.OnPowerBroadcast(wParam);
+        return TRUE;
+    case WM_TIMECHANGE:
+        alarms_.ScheduleWake();
+        return 0;
+    case WM_SETTINGCHANGE:  // among others, a new time zone
+        alarms_.ScheduleWake();
+        break;
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_ENDSESSION:
@@ -201,10 +216,10 @@ void ClockWindow::RunMenuCommand(MenuId id) {
     switch (id) {
     case MenuId::ShowSettingsPage: return ShowSettingsPage();
     case MenuId::OpenMakerSite: return OpenMakerSite();
-    case MenuId::MoveToTopRight: return desktop_.MoveToCorner(Corner::TopRight, screenWidth_, screenHeight_);
-    case MenuId::MoveToBottomRight: return desktop_.MoveToCorner(Corner::BottomRight, screenWidth_, screenHeight_);
-    case MenuId::MoveToTopLeft: return desktop_.MoveToCorner(Corner::TopLeft, screenWidth_, screenHeight_);
-    case MenuId::MoveToBottomLeft: return desktop_.MoveToCorner(Corner::BottomLeft, screenWidth_, screenHeight_);
+    case MenuId::MoveToTopRight: return desktop_.MoveToCorner(Corner::TopRight, ClockMonitor());
+    case MenuId::MoveToBottomRight: return desktop_.MoveToCorner(Corner::BottomRight, ClockMonitor());
+    case MenuId::MoveToTopLeft: return desktop_.MoveToCorner(Corner::TopLeft, ClockMonitor());
+    case MenuId::MoveToBottomLeft: return desktop_.MoveToCorner(Corner::BottomLeft, ClockMonitor());
     case MenuId::ToggleStayOnTop: return ToggleStayOnTop();
     case MenuId::OpenHelpPage: return OpenHelpPage();
     case MenuId::Exit: return Exit();
@@ -228,6 +243,7 @@ void ClockWindow::ToggleStayOnTop() {
 
 void ClockWindow::Exit() {
     SavePlaceAndSettings();
+    alarms_.CancelWake();  // a clock that has ended wakes nothing
     tickTimer_.SetEnabled(false);
     ::PumpWait(120, pump_);
     desktop_.FadeOut();
@@ -235,6 +251,22 @@ void ClockWindow::Exit() {
     tray_.Remove();
     TerminateApplication();
 }
+
+// A monitor unplugged or made smaller may leave the clock where no one can
+// see it; it comes back onto the nearest monitor, and that place is kept.
+void ClockWindow::OnDisplayChange() {
+    if (const auto place = PlaceAfterMonitorChange(Monitors(), WindowBounds(Handle()))) {
+        desktop_.MoveTo(*place);
+        SavePlaceAndSettings();
+    }
+}
+
+ScreenRect ClockWindow::ClockMonitor() const {
+    const std::vector<ScreenRect> monitors = Monitors();
+    return monitors[MonitorOfWindow(monitors, WindowBounds(Handle()))];
+}
+
+bool ClockWindow::MonitorAt(int32_t left, int32_t top) const { return OnAMonitor(Monitors(), {left, top}); }
 
 void ClockWindow::SavePlaceAndSettings() {
     RECT bounds;
@@ -252,7 +284,12 @@ void ClockWindow::UpdateSkinMarks() { menu_.CheckSkin(settings_.Record().SkinInd
 
 void ClockWindow::PlayClick() { alarms_.PlayClick(); }
 
-void ClockWindow::SaveSettings() { settings_.SaveSettings(); }
+void ClockWindow::SaveSettings() {
+    settings_.SaveSettings();
+    alarms_.ScheduleWake();
+}
+
+void ClockWindow::AlarmSwitched() { alarms_.ScheduleWake(); }
 
 void ClockWindow::ApplyStartWithWindows() { settings_.ApplyStartWithWindows(); }
 

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "alarms/alarm_actions_win.h"
 #include "alarms/alarm_message_win.h"
@@ -64,6 +65,9 @@ private:
     void Exit();
 
     void OnTick();
+    void OnDisplayChange();
+    // The monitor with the largest part of the clock window.
+    ScreenRect ClockMonitor() const;
     void OnTrayPress(MouseButton button);
     void OnMousePress(UINT message, LPARAM lParam);
     void EndStart();
@@ -99,9 +103,11 @@ private:
     // SettingsLoadEffects
     void ApplyStayOnTop(bool on) override;
     bool StartsWithWindows() const override { return settings_.StartsWithWindows(); }
+    bool MonitorAt(int32_t left, int32_t top) const override;
 
     // SettingsPageHost
     ClockSettings& Settings() override { return settings_.Record(); }
+    void AlarmSwitched() override;
     void SaveAlarmPaths() override;
     void ShowSecondHand(bool visible) override;
     int PixelsPerInch() const override { return face_.PixelsPerInch(); }
@@ -130,7 +136,8 @@ private:
     DesktopWindows desktop_{*this, busy_, pump_, settings_.Record().WindowLeft, settings_.Record().WindowTop};
     TrayIcon tray_;
     PopupMenu menu_;
-    AlarmActions alarms_{settings_.Record(), alarmMessage_, [this] { SavePlaceAndSettings(); }};
+    AlarmActions alarms_{settings_.Record(), alarmMessage_, [this] { SavePlaceAndSettings(); },
+                         [this] { return ClockMonitor(); }};
     Tick tick_{busy_};
     Timer tickTimer_{1, FirstTickInterval};
 };

@@ -63,9 +63,12 @@ void DesktopWindows::FadeOut() {
     if (frame_ && IsWindowVisible(clock_)) FadeOutClock(*this, FadeMilliseconds);
 }
 
-void DesktopWindows::MoveToCorner(Corner corner, int32_t screenWidth, int32_t screenHeight) {
+void DesktopWindows::MoveToCorner(Corner corner, const ScreenRect& monitor) {
     const RECT r = windowRect(clock_);
-    const ScreenPoint place = CornerPlace(corner, screenWidth, screenHeight, r.right - r.left, r.bottom - r.top);
+    MoveTo(CornerPlace(corner, monitor, r.right - r.left, r.bottom - r.top));
+}
+
+void DesktopWindows::MoveTo(ScreenPoint place) {
     MoveFrame(place);
     MoveMain(place);
 }

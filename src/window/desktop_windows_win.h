@@ -51,8 +51,10 @@ public:
     // The whole clock fading out over 200 ms, when it is on the screen.
     void FadeOut();
 
-    // Both windows flush with two edges of a screen of this size.
-    void MoveToCorner(Corner corner, int32_t screenWidth, int32_t screenHeight);
+    // Both windows flush with two edges of this monitor.
+    void MoveToCorner(Corner corner, const ScreenRect& monitor);
+    // Both windows to this place.
+    void MoveTo(ScreenPoint place);
     // Both windows in or out of the topmost band.
     void SetStayOnTop(bool on);
 
