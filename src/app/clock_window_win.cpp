@@ -257,7 +257,8 @@ void ClockWindow::SaveSettings() { settings_.SaveSettings(); }
 void ClockWindow::ApplyStartWithWindows() { settings_.ApplyStartWithWindows(); }
 
 void ClockWindow::UpdateTrayTooltip(uint16_t hour, uint16_t minute) {
-    tray_.SetTooltip(Widen(TrayTooltipText(settings_.Record().Recurrent, hour, minute)));
+    if (const auto text = trayTooltip_.Changed(settings_.Record().Recurrent, hour, minute))
+        tray_.SetTooltip(Widen(*text));
 }
 
 void ClockWindow::CheckAlarms(const ClockReading& reading) { alarms_.CheckAlarms(reading); }

@@ -4,6 +4,7 @@ void ClockFace::Load(uint8_t skinIndex, std::function<void(const IntRect&)> onRe
     pictures_ = LoadScenePictures();
     if (!pictures_) return;
     scene_ = std::make_unique<ClockScene>(*pictures_);
+    panelShown_.reset();
     scene_->ClockImage().OnRepaint(std::move(onRepaint));
     scene_->BuildScene(skinIndex);
 }
@@ -28,5 +29,9 @@ void ClockFace::ApplySkin(uint8_t skinIndex) {
 
 void ClockFace::RedrawInfoPanel(const ClockSettings& settings, const PanelDate& date, bool firstTick,
                                 int hourNow) {
-    if (scene_) ::RedrawInfoPanel(*scene_, settings, date, firstTick, hourNow, text_, pixelsPerInch_);
+    if (!scene_) return;
+    auto shown = std::pair{PanelLines(settings, date, hourNow), PanelFont(pixelsPerInch_)};
+    if (!firstTick && panelShown_ == shown) return;
+    ::RedrawInfoPanel(*scene_, settings, date, firstTick, hourNow, text_, pixelsPerInch_);
+    panelShown_ = std::move(shown);
 }

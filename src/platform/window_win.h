@@ -31,7 +31,8 @@ protected:
     // Messages not handled here go to DefWindowProc.
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // Draws the whole client area into an off-screen bitmap of its size.
+    // Draws the client area into an off-screen bitmap that holds only the
+    // area to paint; what falls outside it is clipped away.
     virtual void Paint(HDC dc, const RECT& client);
 
 private:
