@@ -6,7 +6,7 @@ void ClockFace::Load(uint8_t skinIndex, std::function<void(const IntRect&)> onRe
     scene_ = std::make_unique<ClockScene>(*pictures_);
     panelShown_.reset();
     scene_->ClockImage().OnRepaint(std::move(onRepaint));
-    scene_->BuildScene(skinIndex);
+    if (!scene_->BuildScene(skinIndex)) scene_.reset();
 }
 
 const Bitmap32* ClockFace::Image() const { return scene_ ? &scene_->ClockImage().Output() : nullptr; }
