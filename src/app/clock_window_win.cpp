@@ -269,7 +269,13 @@ void ClockWindow::CheckChimes(uint16_t hour, uint16_t minute, uint16_t second) {
 
 void ClockWindow::TurnHands(const HandAngles& angles, bool showSecondHand) { face_.TurnHands(angles, showSecondHand); }
 
-void ClockWindow::ShowHands(bool showSecondHand) { face_.ShowHands(showSecondHand); }
+void ClockWindow::ShowHands(bool showSecondHand) {
+    face_.ShowHands(showSecondHand);
+    // Painted now, not after the rest of the first tick: its click opens the
+    // sound device, which takes a while the first time, and the clock is
+    // not whole on the screen until its hands are.
+    UpdateWindow(Handle());
+}
 
 void ClockWindow::HideTaskbarButton() { RemoveTaskbarButton(Handle()); }
 
