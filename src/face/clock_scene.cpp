@@ -45,11 +45,12 @@ ClockScene::ClockScene(const ScenePictures& pictures) : pictures_(pictures) {}
 
 bool ClockScene::BuildScene(uint8_t skinIndex) {
     const uint8_t skin = skinIndex < SkinCount ? skinIndex : 0;
+    const auto black = LoadSceneBackground();
     auto own = LoadSkinPictures(skin);
-    if (!own) return false;
+    if (!black || !own) return false;
     image_.BeginUpdate();
     image_.RemoveAllLayers();
-    image_.SetBackground(pictures_.black);
+    image_.SetBackground(*black);
 
     image_.AddPositioned(std::move(own->face), 0, 0, 255, true);
     const Bitmap32& panel = pictures_.panel;

@@ -36,7 +36,7 @@ public:
 
     // Creates the nine layers for the skin: face and cap visible, the panel
     // and the hands hidden at angle 0. Called once. False, and nothing
-    // built, when the skin's pictures do not decode.
+    // built, when the background or the skin's pictures do not decode.
     bool BuildScene(uint8_t skinIndex);
     // Puts the skin's face, hands, shadows and cap into the layers, keeping
     // every angle and visible flag and the panel. The skin's pictures are

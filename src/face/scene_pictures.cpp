@@ -24,9 +24,11 @@ bool load(const std::string& name, Bitmap32& into) {
 
 std::optional<ScenePictures> LoadScenePictures() {
     ScenePictures p;
-    if (!load("face/black.png", p.black) || !load("face/panel.png", p.panel)) return std::nullopt;
+    if (!load("face/panel.png", p.panel)) return std::nullopt;
     return p;
 }
+
+std::optional<Bitmap32> LoadSceneBackground() { return DecodePng(FindAsset("face/black.png")); }
 
 std::optional<SkinPictures> LoadSkinPictures(uint8_t skin) {
     const uint8_t index = skin < SkinCount ? skin : 0;

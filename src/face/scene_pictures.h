@@ -1,8 +1,8 @@
 // The built-in pictures of the clock scene, decoded from the embedded
-// assets: those every skin shares (the black image bitmap, the blank panel)
-// once, and a skin's own (its face and hand set) when it is put on, so the
-// program keeps one skin's pictures rather than all ten faces and both hand
-// sets.
+// assets when they are needed and kept only where they are used: the blank
+// panel for every redraw of the info panel, the black image bitmap and a
+// skin's face and hand set only in the scene's layers, so the program keeps
+// one skin's pictures rather than all ten faces and both hand sets.
 #pragma once
 
 #include <array>
@@ -17,7 +17,6 @@ enum HandPicture { HourShadowPicture, HourPicture, MinuteShadowPicture, MinutePi
                    SecondShadowPicture, SecondPicture, CapPicture, HandPictureCount };
 
 struct ScenePictures {
-    Bitmap32 black;  // the image's own bitmap, opaque black
     Bitmap32 panel;  // the blank info panel, transparent white
 };
 
@@ -28,6 +27,8 @@ struct SkinPictures {
 
 // Nothing when an asset is missing or damaged.
 std::optional<ScenePictures> LoadScenePictures();
+// The image's own bitmap, opaque black.
+std::optional<Bitmap32> LoadSceneBackground();
 // The skin's face and hand set (out-of-range indices are skin 0); nothing
 // when one of them is missing or damaged.
 std::optional<SkinPictures> LoadSkinPictures(uint8_t skin);

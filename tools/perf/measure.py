@@ -36,10 +36,6 @@ SETTLE = 3.0          # after the start, before the measured time begins
 STARTS = 3            # start-up times measured per program, the median kept
 START_TIMEOUT = 30.0
 TICKS_PER_SECOND = os.sysconf("SC_CLK_TCK")
-# Start-ups run with the wall clock standing still at this moment, so the
-# hands of the final picture stand still too and every pixel can be compared.
-STILL_CLOCK = dict(TZ="UTC", FAKETIME="2026-12-19 10:08:30", FAKETIME_DONT_FAKE_MONOTONIC="1",
-                   LD_PRELOAD=h.FAKETIME_LIB)
 
 
 # --- processes -------------------------------------------------------------
@@ -125,25 +121,33 @@ class Screen:
             if stride != width * 4 else rows
 
 
-def first_frame_seconds(screen, start, area, settle_seconds=4.0):
+def first_frame_seconds(screen, start, area, empty, settle_seconds=4.0):
     """Seconds from start() to the first grab of area that shows the final
-    picture, every pixel the program draws there as it ends up. None when
-    the program showed nothing there."""
-    before = screen.grab(*area)
+    picture: of the pixels the program draws there that then stand still
+    for a second, at most one in 200 differs from how it ends up. The
+    clock's hands turn a little every second, which moves a few dozen edge
+    pixels; a clock without its hands or its panel differs in thousands.
+    None when the program showed nothing there. empty: the area with no
+    program on the screen, which the last one to stop may still be leaving."""
+    h.wait_for(lambda: screen.grab(*area) == empty, 10, "an empty screen")
+    before = empty
     frames = []
     began = time.monotonic()
     start()
     while time.monotonic() - began < settle_seconds:
         frames.append((time.monotonic() - began, screen.grab(*area)))
     final = screen.grab(*area)
-    shown = [i for i in range(0, len(final), 4) if final[i:i + 4] != before[i:i + 4]]
+    time.sleep(1.0)
+    later = screen.grab(*area)
+    shown = [i for i in range(0, len(final), 4)
+             if final[i:i + 4] == later[i:i + 4] and final[i:i + 4] != before[i:i + 4]]
     if len(shown) < 1000:
         return None
     # Every ninth such pixel is plenty and keeps each comparison fast.
     sample = shown[::9]
 
     def complete(frame):
-        return all(frame[i:i + 4] == final[i:i + 4] for i in sample)
+        return sum(frame[i:i + 4] != final[i:i + 4] for i in sample) * 200 <= len(sample)
 
     first = None
     for when, frame in frames:
@@ -156,12 +160,12 @@ def first_frame_seconds(screen, start, area, settle_seconds=4.0):
 
 # --- the two programs ------------------------------------------------------
 
-def every_feature(smooth):
+def every_feature(smooth, second_hand=True):
     """Settings with every part of the clock shown and every sound due
     some day, but no alarm or chime inside the measured minutes."""
     hour = (time.gmtime().tm_hour + 6) % 24
     return h.settings_with(
-        days=range(7), ShowSecondHand=1, ShowAmPm=1, HourBeeps=1, RecurrentEnabled=1, RecurrentMessageOn=1,
+        days=range(7), ShowSecondHand=int(second_hand), ShowAmPm=1, HourBeeps=1, RecurrentEnabled=1, RecurrentMessageOn=1,
         RecurrentSoundOn=1, RecurrentHour=hour, RecurrentMinute=30, StayOnTop=1, ShowDate=1, ShowAlarm=1,
         SmoothMotion=255 if smooth else 0, TellHours=1, OneTimeEnabled=1, OneTimeMessageOn=1,
         OneTimeSoundOn=1, OneTimeHour=hour, OneTimeMinute=40, OneTimeMonth=12, OneTimeDay=31)
@@ -172,9 +176,8 @@ class Floor:
     name = "bare window"
     area = (400, 200, 334, 494)
 
-    def __init__(self, smooth, still=False):
+    def __init__(self, smooth, for_start=False):
         self.smooth = smooth
-        self.env = dict(h.ENV, **STILL_CLOCK) if still else h.ENV
         self.process = None
 
     def prepare(self):
@@ -182,7 +185,7 @@ class Floor:
 
     def start(self):
         args = ["wine", str(FLOOR)] + (["smooth"] if self.smooth else [])
-        self.process = subprocess.Popen(args, env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+        self.process = subprocess.Popen(args, env=h.ENV, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL, start_new_session=True)
         return self
 
@@ -201,17 +204,19 @@ class Clock:
     name = "Orlimo"
     area = ((h.SCREEN[0] - 334) // 2, (h.SCREEN[1] - 494) // 2, 334, 494)
 
-    def __init__(self, smooth, still=False):
+    def __init__(self, smooth, for_start=False):
+        """for_start: without the second hand, whose earlier places would
+        otherwise keep every frame from matching the final picture."""
         self.smooth = smooth
-        self.faketime = STILL_CLOCK["FAKETIME"] if still else None
+        self.for_start = for_start
         self.program = None
 
     def prepare(self):
         h.kill_all_copies()
-        h.write_settings_file(every_feature(self.smooth))
+        h.write_settings_file(every_feature(self.smooth, second_hand=not self.for_start))
 
     def start(self):
-        self.program = h.Program(faketime=self.faketime)
+        self.program = h.Program()
         return self
 
     def pid(self):
@@ -219,17 +224,27 @@ class Clock:
         return pids[0] if pids else None
 
     def stop(self):
-        self.program.kill()
+        """Closed as a user closes it: a copy killed outright leaves its tray
+        icon and sound device to be cleaned up, which slows the next start
+        by seconds now and then."""
+        window = h.win_window(h.CLOCK_CLASS)
+        if window:
+            h.probe("close", window["handle"])
+        try:
+            self.program.wait_exit(20)
+        finally:
+            self.program.kill()
 
 
-def measure(kind, smooth, screen):
-    """One program in one mode: start-up (the median of STARTS, the clock
-    standing still), then CPU and memory of a start on the real clock."""
+def measure(kind, smooth, screen, empty):
+    """One program in one mode: start-up with smooth motion off (the median
+    of STARTS; with it on, the bare window's picture never stands still),
+    then CPU and memory of another start."""
     starts = []
-    for _ in range(STARTS):
-        program = kind(smooth, still=True)
+    for _ in range(0 if smooth else STARTS):
+        program = kind(smooth, for_start=True)
         program.prepare()
-        starts.append(first_frame_seconds(screen, program.start, kind.area))
+        starts.append(first_frame_seconds(screen, program.start, kind.area, empty[kind]))
         program.stop()
     program = kind(smooth)
     program.prepare()
@@ -249,7 +264,9 @@ def main():
         sys.exit(f"{FLOOR} is missing: build the Windows side with the bare window's source beside the project")
     h.ensure_session()
     h.fresh_start()
+    subprocess.run(["pkill", "-9", "-f", str(FLOOR)], capture_output=True)
     screen = Screen()
+    empty = {kind: screen.grab(*kind.area) for kind in (Floor, Clock)}
     # A first start warms Wine's caches for both programs.
     for kind in (Floor, Clock):
         warm = kind(False)
@@ -262,8 +279,8 @@ def main():
     rows = []
     for round_number in range(1, ROUNDS + 1):
         for smooth in (False, True):
-            floor = measure(Floor, smooth, screen)
-            clock = measure(Clock, smooth, screen)
+            floor = measure(Floor, smooth, screen, empty)
+            clock = measure(Clock, smooth, screen, empty)
             rows.append((round_number, smooth, floor, clock))
             report(rows[-1:], header=round_number == 1 and not smooth)
     print()
