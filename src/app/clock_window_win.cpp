@@ -47,7 +47,8 @@ void ClockWindow::Create() {
                     .caption = L"Orlimo",
                     .style = WS_POPUP,
                     .exStyle = WS_EX_LAYERED,
-                    .bounds = {0, 0, InitialWindowWidth, InitialWindowHeight}});
+                    .bounds = {0, 0, InitialWindowWidth, InitialWindowHeight},
+                    .buffered = false});
     tickTimer_.Attach(Handle());
     desktop_.Attach(Handle());
     alarms_.SetOwner(Handle());
@@ -166,11 +167,22 @@ LRESULT ClockWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return Window::HandleMessage(message, wParam, lParam);
 }
 
+// Each pixel is drawn once, the see-through colour only around the clock
+// image, so the window paints straight to the screen without flicker.
 void ClockWindow::Paint(HDC dc, const RECT& client) {
+    const RECT image{ClockImageLeft, ClockImageTop, ClockImageLeft + ClockImageWidth,
+                     ClockImageTop + ClockImageHeight};
+    const RECT around[] = {{client.left, client.top, client.right, image.top},
+                           {client.left, image.bottom, client.right, client.bottom},
+                           {client.left, image.top, image.left, image.bottom},
+                           {image.right, image.top, client.right, image.bottom}};
+    const Bitmap32* picture = face_.Image();
     HBRUSH seeThrough = CreateSolidBrush(ToColorRef(KeyColour));
-    FillRect(dc, &client, seeThrough);
+    for (const RECT& strip : around)
+        if (strip.right > strip.left && strip.bottom > strip.top) FillRect(dc, &strip, seeThrough);
+    if (!picture) FillRect(dc, &image, seeThrough);
     DeleteObject(seeThrough);
-    if (const Bitmap32* image = face_.Image()) PaintBitmap(dc, *image, ClockImageLeft, ClockImageTop);
+    if (picture) PaintBitmap(dc, *picture, ClockImageLeft, ClockImageTop);
 }
 
 void ClockWindow::OnTick() {
