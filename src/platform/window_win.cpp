@@ -50,9 +50,8 @@ void Window::paint() {
         EndPaint(handle_, &ps);
         return;
     }
-    // Only the area to paint is buffered and copied: the clock repaints a
-    // hands-sized area many times a second, and the rest of the window is
-    // already on the screen. Paint still draws in client coordinates; the
+    // Only the area to paint is buffered and copied; the rest of the window
+    // is already on the screen. Paint still draws in client coordinates; the
     // small bitmap clips it.
     const RECT& area = ps.rcPaint;
     const int width = area.right - area.left;

@@ -1,5 +1,6 @@
 // A top-level window with the few things each of the program's windows needs: its own
-// class, double-buffered painting, and hiding itself on a close request.
+// class, painting through a buffer (unless it draws each pixel once), and
+// hiding itself on a close request.
 #pragma once
 
 #include <windows.h>
