@@ -48,7 +48,8 @@ void ClockWindow::Create() {
                     .caption = L"Orlimo",
                     .style = WS_POPUP,
                     .exStyle = WS_EX_LAYERED,
-                    .bounds = {0, 0, InitialWindowWidth, InitialWindowHeight}});
+                    .bounds = {0, 0, InitialWindowWidth, InitialWindowHeight},
+                    .buffered = false});
     tickTimer_.Attach(Handle());
     desktop_.Attach(Handle());
     alarms_.SetOwner(Handle());
@@ -181,11 +182,22 @@ LRESULT ClockWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return Window::HandleMessage(message, wParam, lParam);
 }
 
+// Each pixel is drawn once, the see-through colour only around the clock
+// image, so the window paints straight to the screen without flicker.
 void ClockWindow::Paint(HDC dc, const RECT& client) {
+    const RECT image{ClockImageLeft, ClockImageTop, ClockImageLeft + ClockImageWidth,
+                     ClockImageTop + ClockImageHeight};
+    const RECT around[] = {{client.left, client.top, client.right, image.top},
+                           {client.left, image.bottom, client.right, client.bottom},
+                           {client.left, image.top, image.left, image.bottom},
+                           {image.right, image.top, client.right, image.bottom}};
+    const Bitmap32* picture = face_.Image();
     HBRUSH seeThrough = CreateSolidBrush(ToColorRef(KeyColour));
-    FillRect(dc, &client, seeThrough);
+    for (const RECT& strip : around)
+        if (strip.right > strip.left && strip.bottom > strip.top) FillRect(dc, &strip, seeThrough);
+    if (!picture) FillRect(dc, &image, seeThrough);
     DeleteObject(seeThrough);
-    if (const Bitmap32* image = face_.Image()) PaintBitmap(dc, *image, ClockImageLeft, ClockImageTop);
+    if (picture) PaintBitmap(dc, *picture, ClockImageLeft, ClockImageTop);
 }
 
 void ClockWindow::OnTick() {
@@ -294,7 +306,8 @@ void ClockWindow::AlarmSwitched() { alarms_.ScheduleWake(); }
 void ClockWindow::ApplyStartWithWindows() { settings_.ApplyStartWithWindows(); }
 
 void ClockWindow::UpdateTrayTooltip(uint16_t hour, uint16_t minute) {
-    tray_.SetTooltip(Widen(TrayTooltipText(settings_.Record().Recurrent, hour, minute)));
+    if (const auto text = trayTooltip_.Changed(settings_.Record().Recurrent, hour, minute))
+        tray_.SetTooltip(Widen(*text));
 }
 
 void ClockWindow::CheckAlarms(const ClockReading& reading) { alarms_.CheckAlarms(reading); }
@@ -305,7 +318,13 @@ void ClockWindow::CheckChimes(uint16_t hour, uint16_t minute, uint16_t second) {
 
 void ClockWindow::TurnHands(const HandAngles& angles, bool showSecondHand) { face_.TurnHands(angles, showSecondHand); }
 
-void ClockWindow::ShowHands(bool showSecondHand) { face_.ShowHands(showSecondHand); }
+void ClockWindow::ShowHands(bool showSecondHand) {
+    face_.ShowHands(showSecondHand);
+    // Painted now, not after the rest of the first tick: its click opens the
+    // sound device, which takes a while the first time, and the clock is
+    // not whole on the screen until its hands are.
+    UpdateWindow(Handle());
+}
 
 void ClockWindow::HideTaskbarButton() { RemoveTaskbarButton(Handle()); }
 

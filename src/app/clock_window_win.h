@@ -135,6 +135,7 @@ private:
     WheelNotches wheel_;
     DesktopWindows desktop_{*this, busy_, pump_, settings_.Record().WindowLeft, settings_.Record().WindowTop};
     TrayIcon tray_;
+    TrayTooltip trayTooltip_;
     PopupMenu menu_;
     AlarmActions alarms_{settings_.Record(), alarmMessage_, [this] { SavePlaceAndSettings(); },
                          [this] { return ClockMonitor(); }};
