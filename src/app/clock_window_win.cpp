@@ -103,11 +103,14 @@ void ClockWindow::Start() {
     desktop_.FadeIn();
     ProcessMessages();
 
-    // The icon comes once the clock stands: a start that ends quietly
-    // leaves nothing behind, not even for a moment in the tray.
-    tray_.Add(Handle(), TrayCallbackMessage);
     tick_.Start();
     tickTimer_.SetEnabled(true);
+    // The icon comes once the clock stands: a start that ends quietly
+    // leaves nothing behind, not even for a moment in the tray. It is added
+    // after the timer is set going, while the first tick is still to come:
+    // the shell takes a while to take it, and that wait no longer holds up
+    // the clock's hands.
+    tray_.Add(Handle(), TrayCallbackMessage);
 }
 
 void ClockWindow::EndStart() { TerminateApplication(); }

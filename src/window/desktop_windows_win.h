@@ -66,8 +66,8 @@ public:
 
 private:
     // ClockWindows
-    Bitmap32 ComposeClockImage() override;
-    void ShowInFrame(const Bitmap32& image, uint8_t alpha) override;
+    void ComposeClockImage() override;
+    void ShowComposite(uint8_t alpha) override;
     void ShowFrameBitmap(uint8_t alpha) override;
     void SetMainAlpha(bool on, uint8_t value) override;
     void ShowMain(bool activate) override;
@@ -105,6 +105,8 @@ private:
     MessagePump& pump_;
     HWND clock_ = nullptr;
     Bitmap32 frameImage_;  // premultiplied
+    // Only while a fade or a drag shows the whole clock.
+    std::unique_ptr<FramePicture> composite_;
     std::unique_ptr<FrameWindow> frame_;
     Drag drag_;
 };
