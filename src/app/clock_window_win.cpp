@@ -105,11 +105,12 @@ void ClockWindow::Start() {
 
     tick_.Start();
     tickTimer_.SetEnabled(true);
+    // The first tick runs at once rather than a timer interval after the
+    // fade: the clock is not whole on the screen until its hands are.
+    OnTick();
     // The icon comes once the clock stands: a start that ends quietly
-    // leaves nothing behind, not even for a moment in the tray. It is added
-    // after the timer is set going, while the first tick is still to come:
-    // the shell takes a while to take it, and that wait no longer holds up
-    // the clock's hands.
+    // leaves nothing behind, not even for a moment in the tray. The shell
+    // takes a while to take it, so it comes after the first tick's hands.
     tray_.Add(Handle(), TrayCallbackMessage);
 }
 

@@ -47,7 +47,8 @@ public:
     // The hidden window, not yet placed or sized; measures the screen.
     void Create();
     // Start-up: the screen checks, the settings, the place, the frame, the
-    // clock image, the fade-in, the tick timer, and last the tray icon. A
+    // clock image, the fade-in, the tick timer and its first tick, and last
+    // the tray icon. A
     // start that fails shows why and ends the program.
     void Start();
 

@@ -1,5 +1,6 @@
-// Program entry: one copy per user, the three windows created first, then
-// connected, then the clock started and the message loop run.
+// Program entry: one copy per user, the clock and alarm message windows
+// created, the clock started, then the settings page made and the message
+// loop run.
 #include <windows.h>
 #include <objbase.h>
 
@@ -36,11 +37,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     AlarmMessageWindow alarmMessage;
     ClockWindow clock(settingsPage, alarmMessage);
     clock.Create();
-    settingsPage.Create();
     alarmMessage.Create();
-    settingsPage.Attach(clock);
-
     clock.Start();
+    // The hidden page is made once the clock is on the screen: nothing can
+    // ask for it before the message loop runs.
+    if (!ApplicationTerminated()) {
+        settingsPage.Create();
+        settingsPage.Attach(clock);
+    }
     RunMessageLoop();
     return 0;  // the mutex lives until the process ends
 }

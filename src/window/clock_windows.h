@@ -44,4 +44,6 @@ public:
     virtual void DispatchPending() = 0;
     // Sleeps without dispatching anything.
     virtual void Sleep(unsigned milliseconds) = 0;
+    // Milliseconds on a clock that does not jump.
+    virtual uint64_t Milliseconds() = 0;
 };

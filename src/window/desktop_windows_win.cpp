@@ -164,6 +164,8 @@ void DesktopWindows::DispatchPending() { ProcessMessages(); }
 
 void DesktopWindows::Sleep(unsigned milliseconds) { ::Sleep(milliseconds); }
 
+uint64_t DesktopWindows::Milliseconds() { return pump_.MonotonicMilliseconds(); }
+
 ScreenPoint DesktopWindows::Pointer() {
     POINT p{};
     GetCursorPos(&p);

@@ -81,6 +81,7 @@ private:
     void MoveFrame(ScreenPoint place) override;
     void DispatchPending() override;
     void Sleep(unsigned milliseconds) override;
+    uint64_t Milliseconds() override;
 
     // DragInput
     ScreenPoint Pointer() override;

@@ -14,6 +14,18 @@ uint8_t heldToByte(int value) { return static_cast<uint8_t>(value < 0 ? 0 : valu
 
 unsigned stepSleep(int duration, int steps) { return duration > 0 ? static_cast<unsigned>(duration / steps) : 0; }
 
+// Shows each step's alpha, then sleeps until that step's beat has passed.
+template <typename AlphaOf>
+void runSteps(ClockWindows& windows, int steps, unsigned beat, AlphaOf alphaOf) {
+    const uint64_t begin = windows.Milliseconds();
+    for (int step = 1; step <= steps; ++step) {
+        windows.ShowComposite(alphaOf(step));
+        const uint64_t due = begin + uint64_t{beat} * static_cast<unsigned>(step);
+        const uint64_t now = windows.Milliseconds();
+        if (due > now) windows.Sleep(static_cast<unsigned>(due - now));
+    }
+}
+
 }  // namespace
 
 uint8_t FadeInAlpha(int step) { return heldToByte(roundHalfEven(51 * step, 4)); }
@@ -31,11 +43,7 @@ void FadeInClock(ClockWindows& windows, int duration) {
     windows.HideMain();
     windows.SetMainAlpha(false, 255);
     windows.DispatchPending();
-    const unsigned sleep = stepSleep(duration, FadeInSteps);
-    for (int step = 1; step <= FadeInSteps; ++step) {
-        windows.ShowComposite(FadeInAlpha(step));
-        windows.Sleep(sleep);
-    }
+    runSteps(windows, FadeInSteps, stepSleep(duration, FadeInSteps), FadeInAlpha);
     windows.ShowMain(true);
     windows.ShowFrameBitmap(255);
 }
@@ -45,10 +53,6 @@ void FadeOutClock(ClockWindows& windows, int duration) {
     windows.ComposeClockImage();
     windows.ShowComposite(255);
     windows.HideMain();
-    const unsigned sleep = stepSleep(duration, FadeOutSteps);
-    for (int step = 1; step <= FadeOutSteps; ++step) {
-        windows.ShowComposite(FadeOutAlpha(step));
-        windows.Sleep(sleep);
-    }
+    runSteps(windows, FadeOutSteps, stepSleep(duration, FadeOutSteps), FadeOutAlpha);
     windows.ShowFrameBitmap(0);
 }

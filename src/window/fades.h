@@ -15,9 +15,12 @@ uint8_t FadeInAlpha(int step);
 // 255 − round(6.375 × step), halves to even: 249, 242, ... 0 for steps 1 to 40.
 uint8_t FadeOutAlpha(int step);
 
+// Both fades hand over a step every duration ÷ steps milliseconds (whole
+// number): each step's sleep ends on that beat, so the time the frame
+// window takes to show a step comes out of its sleep, not on top of it.
+
 // Expects the frame window already handed the frame image at alpha 0; leaves
-// both windows shown and the frame at rest. Sleeps duration ÷ 20 per step.
+// both windows shown and the frame at rest.
 void FadeInClock(ClockWindows& windows, int duration);
-// Leaves the clock window hidden and the frame fully transparent. Sleeps
-// duration ÷ 40 per step.
+// Leaves the clock window hidden and the frame fully transparent.
 void FadeOutClock(ClockWindows& windows, int duration);

@@ -1,6 +1,7 @@
 #include "window/tray_icon_win.h"
 
 #include <cwchar>
+#include <string>
 
 TrayIcon::~TrayIcon() {
     Remove();
@@ -12,7 +13,10 @@ void TrayIcon::Add(HWND owner, UINT callbackMessage) {
     if (!icon_)
         icon_ = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON,
                                               16, 16, LR_DEFAULTCOLOR));
+    // A tooltip set before the icon is added comes along with it.
+    const std::wstring tip = data_.szTip;
     data_ = {};
+    wmemcpy(data_.szTip, tip.c_str(), tip.size() + 1);
     data_.cbSize = sizeof(data_);
     data_.hWnd = owner;
     data_.uID = 1;
@@ -23,10 +27,10 @@ void TrayIcon::Add(HWND owner, UINT callbackMessage) {
 }
 
 void TrayIcon::SetTooltip(const std::wstring& tooltip) {
-    if (!data_.hWnd) return;
     const size_t length = tooltip.size() < 127 ? tooltip.size() : 127;
     wmemcpy(data_.szTip, tooltip.data(), length);
     data_.szTip[length] = L'\0';
+    if (!data_.hWnd) return;
     data_.uFlags = NIF_TIP;
     Shell_NotifyIconW(NIM_MODIFY, &data_);
 }

@@ -1,5 +1,5 @@
-// The icon in the notification area: added with an empty tooltip, its tooltip
-// handed to the shell on every change, added again when the taskbar is
+// The icon in the notification area: added with the tooltip set so far, its
+// tooltip handed to the shell on every change, added again when the taskbar is
 // re-created, removed at exit.
 #pragma once
 
@@ -18,7 +18,7 @@ public:
     // Presses on the icon arrive at `owner` as `callbackMessage` with the
     // mouse message in lParam.
     void Add(HWND owner, UINT callbackMessage);
-    // At most 127 characters reach the shell.
+    // At most 127 characters reach the shell; before Add, they wait for it.
     void SetTooltip(const std::wstring& tooltip);
     // The taskbar was created anew (Explorer restarted): the icon again.
     void AddAgain();

@@ -35,7 +35,7 @@ std::vector<std::string> expectedFadeIn(unsigned sleep) {
                                       "composite 0",  "hide main",  "main alpha off", "dispatch"};
     for (int alpha : fadeInAlphas()) {
         calls.push_back("composite " + std::to_string(alpha));
-        calls.push_back("sleep " + std::to_string(sleep));
+        if (sleep) calls.push_back("sleep " + std::to_string(sleep));
     }
     calls.insert(calls.end(), {"show main", "frame 255"});
     return calls;
@@ -45,12 +45,14 @@ std::vector<std::string> expectedFadeOut(unsigned sleep) {
     std::vector<std::string> calls = {"raise main", "compose", "composite 255", "hide main"};
     for (int alpha : fadeOutAlphas()) {
         calls.push_back("composite " + std::to_string(alpha));
-        calls.push_back("sleep " + std::to_string(sleep));
+        if (sleep) calls.push_back("sleep " + std::to_string(sleep));
     }
     calls.push_back("frame 0");
     return calls;
 }
 
+// A step's time on a clock that stands still: the whole sleep, none when it
+// is zero (a short fade hands over every step at once).
 struct FadeCase {
     int duration;
     unsigned fadeInSleep;
@@ -73,3 +75,51 @@ INSTANTIATE_TEST_SUITE_P(Durations, FadeDurations,
                                          FadeCase{0, 0, 0}, FadeCase{1000, 50, 25}));
 
 }  // namespace
+
+// The time the frame window takes for a step comes out of that step's sleep,
+// so a fade lasts its duration however long a step takes, and runs late only
+// when the steps alone take longer.
+struct PacingCase {
+    unsigned compositeCost;
+    unsigned fadeInSleep;  // 0: no sleep at all
+    uint64_t fadeInLasts;
+    unsigned fadeOutSleep;
+    uint64_t fadeOutLasts;
+};
+
+class FadePacing : public testing::TestWithParam<PacingCase> {};
+
+std::vector<std::string> sleepsOf(const std::vector<std::string>& calls) {
+    std::vector<std::string> sleeps;
+    for (const std::string& call : calls)
+        if (call.starts_with("sleep")) sleeps.push_back(call);
+    return sleeps;
+}
+
+TEST_P(FadePacing, SleepsUntilEachStepsBeat) {
+    const PacingCase& c = GetParam();
+    RecordingWindows windows;
+    windows.compositeCost = c.compositeCost;
+
+    uint64_t begin = windows.now;
+    FadeInClock(windows, 200);
+    EXPECT_EQ(windows.now - begin, c.fadeInLasts);
+    const auto fadeIn = c.fadeInSleep ? std::vector<std::string>(FadeInSteps, "sleep " + std::to_string(c.fadeInSleep))
+                                      : std::vector<std::string>{};
+    EXPECT_EQ(sleepsOf(windows.Take()), fadeIn);
+
+    begin = windows.now;
+    FadeOutClock(windows, 200);
+    EXPECT_EQ(windows.now - begin, c.fadeOutLasts);
+    const auto fadeOut = c.fadeOutSleep
+                             ? std::vector<std::string>(FadeOutSteps, "sleep " + std::to_string(c.fadeOutSleep))
+                             : std::vector<std::string>{};
+    EXPECT_EQ(sleepsOf(windows.Take()), fadeOut);
+}
+
+// The composites before each fade's steps (the first, at alpha 0 or 255)
+// cost their time too, outside the beat.
+INSTANTIATE_TEST_SUITE_P(StepCosts, FadePacing,
+                         testing::Values(PacingCase{0, 10, 200, 5, 200}, PacingCase{3, 7, 203, 2, 203},
+                                         PacingCase{6, 4, 206, 0, 246}, PacingCase{10, 0, 210, 0, 410},
+                                         PacingCase{16, 0, 336, 0, 656}));

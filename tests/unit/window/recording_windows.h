@@ -12,7 +12,10 @@
 class RecordingWindows : public ClockWindows, public DragInput {
 public:
     void ComposeClockImage() override { log("compose"); }
-    void ShowComposite(uint8_t alpha) override { log("composite " + std::to_string(alpha)); }
+    void ShowComposite(uint8_t alpha) override {
+        log("composite " + std::to_string(alpha));
+        now += compositeCost;
+    }
     void ShowFrameBitmap(uint8_t alpha) override { log("frame " + std::to_string(alpha)); }
     void SetMainAlpha(bool on, uint8_t value) override {
         log(on ? "main alpha " + std::to_string(value) : "main alpha off");
@@ -33,7 +36,11 @@ public:
         log("frame to " + std::to_string(p.x) + "," + std::to_string(p.y));
     }
     void DispatchPending() override { log("dispatch"); }
-    void Sleep(unsigned ms) override { log("sleep " + std::to_string(ms)); }
+    void Sleep(unsigned ms) override {
+        log("sleep " + std::to_string(ms));
+        now += ms;
+    }
+    uint64_t Milliseconds() override { return now; }
 
     ScreenPoint Pointer() override { return pointer; }
     void CaptureMouse() override { log("capture"); }
@@ -50,6 +57,9 @@ public:
     ScreenPoint pointer{150, 260};
     bool buttonDown = true;
     bool pageOrAlarm = false;
+    // A clock that only sleeps and showing a composite move on.
+    uint64_t now = 1000;
+    unsigned compositeCost = 0;
     // Its waits are written down with the rest.
     RecordingPump pump{[this](std::string s) { log(std::move(s)); }};
 
