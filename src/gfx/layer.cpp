@@ -166,30 +166,40 @@ Footprint boxFootprint(const IntRect& box) {
 
 void Layer::PrepareBitmap() {
     opaque = bitmap.Opaque();
-    ink = {};
+    ink = opaque ? bitmap.Bounds() : IntRect{};
+    inkBoxes.clear();
+    solidRuns = longestSolidRuns(bitmap);
+    premultiplied = {};
+    colourless = false;
+    alphaQuads = {};
+    // An opaque picture is its own premultiplied copy, and one in place is
+    // never sampled between pixels: the face, the size of the whole image,
+    // is drawn from its bitmap alone.
+    if (opaque && kind == LayerKind::Positioned) return;
+
     constexpr int pad = PremultipliedPadding;
     premultiplied = Bitmap32(bitmap.Width() + 2 * pad, bitmap.Height() + 2 * pad);
+    colourless = true;
     for (int y = 0; y < bitmap.Height(); ++y)
         for (int x = 0; x < bitmap.Width(); ++x) {
             const Color32 p = bitmap.At(x, y);
-            premultiplied.At(x + pad, y + pad) = Premultiply(p);
+            const Color32 q = Premultiply(p);
+            premultiplied.At(x + pad, y + pad) = q;
             if (p.a != 0) ink = Union(ink, {x, y, x + 1, y + 1});
+            if (q.b != 0 || q.g != 0 || q.r != 0) colourless = false;
         }
     inkBoxes = splitInk(bitmap, ink);
-    solidRuns = longestSolidRuns(bitmap);
-    colourless = true;
+    // Only a turning shadow is sampled by its alpha alone.
+    if (!colourless || kind != LayerKind::Rotating) return;
     const int width = premultiplied.Width(), height = premultiplied.Height();
     const auto alphaAt = [&](int x, int y) -> uint32_t {
         return x < width && y < height ? premultiplied.At(x, y).a : 0;
     };
     alphaQuads.resize(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const Color32 p = premultiplied.At(x, y);
-            if (p.b != 0 || p.g != 0 || p.r != 0) colourless = false;
+        for (int x = 0; x < width; ++x)
             alphaQuads[static_cast<size_t>(y) * width + x] =
                 alphaAt(x, y) | alphaAt(x, y + 1) << 8 | alphaAt(x + 1, y) << 16 | alphaAt(x + 1, y + 1) << 24;
-        }
 }
 
 void Layer::Place() {

@@ -52,7 +52,8 @@ struct Layer {
 
     // Derived from the bitmap by PrepareBitmap: whether every pixel is
     // opaque, the box of its pixels with any alpha, and a premultiplied copy
-    // with PremultipliedPadding transparent pixels added on every side.
+    // with PremultipliedPadding transparent pixels added on every side (none
+    // for an opaque positioned layer, whose bitmap serves as its own).
     bool opaque = false;
     IntRect ink;
     // A few boxes, each over a run of rows, that hold every pixel of the ink
@@ -62,10 +63,11 @@ struct Layer {
     std::vector<RowSpan> solidRuns;
     Bitmap32 premultiplied;
     // True when every premultiplied colour channel is zero (a black shadow):
-    // then only alpha needs sampling, from `alphaQuads`, the premultiplied
-    // copy's alpha laid out with the same padding, each position holding the
-    // four taps a sample there reads: its own alpha, the one below, the one
-    // to the right and the one below that, low byte first.
+    // then a rotating layer's samples need only alpha, from `alphaQuads`
+    // (made for such a layer alone), the premultiplied copy's alpha laid out
+    // with the same padding, each position holding the four taps a sample
+    // there reads: its own alpha, the one below, the one to the right and
+    // the one below that, low byte first.
     bool colourless = false;
     std::vector<uint32_t> alphaQuads;
     void PrepareBitmap();

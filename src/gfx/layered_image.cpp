@@ -25,8 +25,9 @@ void drawPositioned(Bitmap32& target, const Layer& layer, int y, RowSpan span) {
                     static_cast<size_t>(count) * sizeof(Color32));
         return;
     }
-    const Color32* src = layer.premultiplied.Row(y - layer.top + PremultipliedPadding) +
-                         (area.left - layer.left + PremultipliedPadding);
+    const Color32* src = layer.opaque ? layer.bitmap.Row(y - layer.top) + (area.left - layer.left)
+                                      : layer.premultiplied.Row(y - layer.top + PremultipliedPadding) +
+                                            (area.left - layer.left + PremultipliedPadding);
     // The row's run of opaque pixels is copied whole, like the cap's middle.
     const RowSpan solid = intersect(layer.cover.At(y), area);
     if (master == 255 && !solid.Empty()) {
@@ -83,20 +84,28 @@ void copySpan(Bitmap32& to, const Bitmap32& from, int y, RowSpan span) {
 }  // namespace
 
 LayeredImage::LayeredImage(int width, int height)
-    : background_(width, height, OpaqueBlack), below_(width, height, OpaqueBlack),
-      output_(width, height, OpaqueBlack), dirty_(width, height), belowDirty_(width, height),
-      repainted_(width, height) {}
+    : below_(width, height, OpaqueBlack), output_(width, height, OpaqueBlack), dirty_(width, height),
+      belowDirty_(width, height), repainted_(width, height) {}
 
 void LayeredImage::SetBackground(const Bitmap32& bitmap) {
-    background_.Fill(OpaqueBlack);
-    const IntRect area = Intersect(background_.Bounds(), bitmap.Bounds());
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x) {
-            Color32 p = bitmap.At(x, y);
-            p.a = 255;
-            background_.At(x, y) = p;
-        }
     invalidAll_ = true;
+    const auto opaque = [](Color32 p) { return Color32{p.b, p.g, p.r, 255}; };
+    const IntRect area = Intersect(output_.Bounds(), bitmap.Bounds());
+    const Color32 first = area.Empty() ? OpaqueBlack : opaque(bitmap.At(0, 0));
+    bool oneColour = area == output_.Bounds() || first == OpaqueBlack;
+    for (int y = area.top; y < area.bottom && oneColour; ++y)
+        for (int x = area.left; x < area.right && oneColour; ++x) oneColour = opaque(bitmap.At(x, y)) == first;
+    backgroundColour_ = first;
+    background_ = {};
+    if (oneColour) return;
+
+    background_ = Bitmap32(Width(), Height(), OpaqueBlack);
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) background_.At(x, y) = opaque(bitmap.At(x, y));
+}
+
+Bitmap32 LayeredImage::Background() const {
+    return background_.Width() > 0 ? background_ : Bitmap32(Width(), Height(), backgroundColour_);
 }
 
 int LayeredImage::add(Layer layer) {
@@ -196,7 +205,10 @@ void LayeredImage::refreshBelow() {
     for (int y = belowDirty_.Top(); y < belowDirty_.Bottom(); ++y) {
         const RowSpan span = belowDirty_.Row(y);
         if (span.Empty()) continue;
-        copySpan(below_, background_, y, span);
+        if (background_.Width() > 0)
+            copySpan(below_, background_, y, span);
+        else
+            std::fill(below_.Row(y) + span.left, below_.Row(y) + span.right, backgroundColour_);
         for (int i = 0; i < cached; ++i) drawLayerRow(below_, layers_[static_cast<size_t>(i)].layer, y, span);
     }
 }

@@ -27,7 +27,8 @@ public:
     // The image's own bitmap, drawn under every layer; its alpha is ignored
     // (the image is opaque) and it is clipped or padded black to the image size.
     void SetBackground(const Bitmap32& bitmap);
-    const Bitmap32& Background() const { return background_; }
+    // The background at the image's size.
+    Bitmap32 Background() const;
 
     // Adds a layer on top and returns its index.
     int AddPositioned(Bitmap32 bitmap, int left, int top, uint8_t masterAlpha, bool visible);
@@ -88,7 +89,10 @@ private:
     void refreshBelow();
     void composeFromBelow();
 
-    Bitmap32 background_;
+    // A background of one colour (the clock's black) is kept as that colour
+    // alone; any other is kept whole at the image's size.
+    Color32 backgroundColour_{0, 0, 0, 255};
+    Bitmap32 background_;  // empty when the colour is the background
     Bitmap32 below_;   // background and the unmoving bottom layers
     Bitmap32 output_;
     DirtyRows dirty_;       // pixels of the output to recompose

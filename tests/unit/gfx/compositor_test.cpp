@@ -38,6 +38,13 @@ Bitmap32 blackened(Bitmap32 picture) {
 
 Bitmap32 solid(int width, int height, Color32 colour) { return Bitmap32(width, height, colour); }
 
+// An opaque picture, like the clock's face: drawn from its bitmap alone.
+Bitmap32 opaqued(Bitmap32 picture) {
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) picture.At(x, y).a = 255;
+    return picture;
+}
+
 void expectSameAsReference(const LayeredImage& image, const std::string& when) {
     const Bitmap32 reference = ComposeReference(image);
     const Bitmap32& fast = image.Output();
@@ -96,6 +103,25 @@ TEST(Compositor, BlendUsesAlphaTimesMasterAlpha) {
             EXPECT_EQ(image.Output().At(1, 1), Rgba(c.expected, c.expected, c.expected))
                 << int(c.alpha) << " x " << int(c.master) << (rotating ? " rotating" : " positioned");
         }
+    }
+}
+
+TEST(Compositor, BackgroundIsOpaqueAndPaddedBlack) {
+    const Color32 red = Rgba(200, 0, 0);
+    struct Case {
+        Bitmap32 background;
+        Color32 topLeft, bottomRight;
+    } cases[] = {{solid(4, 4, Rgba(200, 0, 0, 10)), red, red},
+                 {solid(2, 2, red), red, Black},
+                 {solid(9, 9, red), red, red},
+                 {Bitmap32(), Black, Black}};
+    for (const Case& c : cases) {
+        LayeredImage image(4, 4);
+        image.SetBackground(c.background);
+        image.Changed();
+        EXPECT_EQ(image.Output().At(0, 0), c.topLeft);
+        EXPECT_EQ(image.Output().At(3, 3), c.bottomRight);
+        EXPECT_EQ(image.Background(), image.Output());
     }
 }
 
@@ -170,8 +196,10 @@ TEST(Compositor, IncrementalOutputEqualsFullReference) {
         const float special[] = {0, 90, -90, 180, 270, 45, -0.001f, 89.999f, 1e-6f, -180.0001f};
         for (int scene = 0; scene < 6; ++scene) {
             LayeredImage image(61, 83);
-            image.SetBackground(randomPicture(random, 61, 83));
-            image.AddPositioned(randomPicture(random, 61, 83), 0, 0, 255, true);
+            // A background of one colour is kept as the colour alone.
+            image.SetBackground(scene % 3 == 1 ? solid(61, 83, Rgba(10, 200, 30)) : randomPicture(random, 61, 83));
+            image.AddPositioned(scene % 3 == 2 ? opaqued(randomPicture(random, 61, 83)) : randomPicture(random, 61, 83),
+                                0, 0, 255, true);
             image.AddPositioned(randomPicture(random, 30, 20), 15, 50, 255, scene % 2 == 0);
             std::vector<int> turning;
             for (int i = 0; i < 4; ++i)
@@ -193,11 +221,15 @@ TEST(Compositor, IncrementalOutputEqualsFullReference) {
                 if (roll < 10) image.SetVisible(turning[static_cast<size_t>(step % 4)], percent(random) < 50);
                 if (roll >= 10 && roll < 20) image.SetBitmap(1, randomPicture(random, 30, 20));
                 if (roll >= 20 && roll < 25) image.SetVisible(1, !image.LayerAt(1).visible);
-                if (roll >= 25 && roll < 30) image.SetBitmap(0, randomPicture(random, 61, 83));
+                if (roll >= 25 && roll < 30)
+                    image.SetBitmap(0, roll % 2 ? opaqued(randomPicture(random, 61, 83))
+                                                : randomPicture(random, 61, 83));
                 if (roll >= 30 && roll < 35)
                     image.SetPosition(turning[0], {angle(random) / 20, angle(random) / 20});
                 if (roll >= 35 && roll < 40)
                     image.SetMasterAlpha(turning[1], static_cast<uint8_t>(percent(random)));
+                if (roll >= 40 && roll < 45)
+                    image.SetMasterAlpha(0, roll % 2 ? 255 : static_cast<uint8_t>(percent(random)));
                 image.EndUpdate();
                 image.Changed();
                 expectSameAsReference(image, "scene " + std::to_string(scene) + " step " + std::to_string(step));
