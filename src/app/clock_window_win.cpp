@@ -83,6 +83,11 @@ void ClockWindow::Start() {
     }
     settings_.Load(screenWidth_, screenHeight_, *this);
     alarms_.ScheduleWake();
+    {
+        const ClockReading now = ReadLocalClock();
+        WarmUpPanelText(face_.PanelFontSpec(), std::string(WeekdayNames.at(now.DayOfWeek - 1)) + " " +
+                                                   std::string(MonthNames.at(now.Month - 1)) + " 0123456789:AMP");
+    }
 
     const ClockSettings& s = settings_.Record();
     const ScreenPoint place =

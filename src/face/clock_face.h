@@ -45,6 +45,8 @@ public:
     // The screen's pixels per inch, which sizes the panel's font.
     void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
     int PixelsPerInch() const { return pixelsPerInch_; }
+    // The panel's font at that pixels per inch.
+    FontSpec PanelFontSpec() const { return PanelFont(pixelsPerInch_); }
 
 private:
     TextRasterizer& text_;

@@ -61,7 +61,11 @@ void DrawCoverage(Bitmap32& target, const GreyMask& coverage, int left, int top,
 void DrawAntialiasedText(Bitmap32& target, TextRasterizer& rasterizer, const FontSpec& font,
                          std::string_view text, int left, int top, Color32 colour) {
     if (text.empty()) return;
+    DrawCoverage(target, DownsampleCoverage(rasterizer.Render(text, OversampledFont(font))), left, top, colour);
+}
+
+FontSpec OversampledFont(const FontSpec& font) {
     FontSpec large = font;
     large.emPixels = font.emPixels * TextOversampling;
-    DrawCoverage(target, DownsampleCoverage(rasterizer.Render(text, large)), left, top, colour);
+    return large;
 }

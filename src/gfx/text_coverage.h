@@ -8,6 +8,9 @@
 
 inline constexpr int TextOversampling = 16;
 
+// The font at 16 times its size, as the text is rendered.
+FontSpec OversampledFont(const FontSpec& font);
+
 // Averages each 16 x 16 block of a mask rendered at 16 times the size into
 // coverage for the normal size. The mask's offsets are in large pixels; the
 // result's are in normal pixels, blocks aligned to the text's origin.
