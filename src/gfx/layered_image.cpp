@@ -84,8 +84,8 @@ void copySpan(Bitmap32& to, const Bitmap32& from, int y, RowSpan span) {
 }  // namespace
 
 LayeredImage::LayeredImage(int width, int height)
-    : below_(width, height, OpaqueBlack), output_(width, height, OpaqueBlack), dirty_(width, height),
-      belowDirty_(width, height), repainted_(width, height) {}
+    : background_(width, 1, OpaqueBlack), below_(width, height, OpaqueBlack), output_(width, height, OpaqueBlack),
+      dirty_(width, height), belowDirty_(width, height), repainted_(width, height) {}
 
 void LayeredImage::SetBackground(const Bitmap32& bitmap) {
     invalidAll_ = true;
@@ -95,9 +95,10 @@ void LayeredImage::SetBackground(const Bitmap32& bitmap) {
     bool oneColour = area == output_.Bounds() || first == OpaqueBlack;
     for (int y = area.top; y < area.bottom && oneColour; ++y)
         for (int x = area.left; x < area.right && oneColour; ++x) oneColour = opaque(bitmap.At(x, y)) == first;
-    backgroundColour_ = first;
-    background_ = {};
-    if (oneColour) return;
+    if (oneColour) {
+        background_ = Bitmap32(Width(), 1, first);
+        return;
+    }
 
     background_ = Bitmap32(Width(), Height(), OpaqueBlack);
     for (int y = area.top; y < area.bottom; ++y)
@@ -105,7 +106,10 @@ void LayeredImage::SetBackground(const Bitmap32& bitmap) {
 }
 
 Bitmap32 LayeredImage::Background() const {
-    return background_.Width() > 0 ? background_ : Bitmap32(Width(), Height(), backgroundColour_);
+    if (background_.Height() == Height()) return background_;
+    Bitmap32 whole(Width(), Height());
+    for (int y = 0; y < Height(); ++y) std::copy_n(background_.Row(0), Width(), whole.Row(y));
+    return whole;
 }
 
 int LayeredImage::add(Layer layer) {
@@ -205,10 +209,8 @@ void LayeredImage::refreshBelow() {
     for (int y = belowDirty_.Top(); y < belowDirty_.Bottom(); ++y) {
         const RowSpan span = belowDirty_.Row(y);
         if (span.Empty()) continue;
-        if (background_.Width() > 0)
-            copySpan(below_, background_, y, span);
-        else
-            std::fill(below_.Row(y) + span.left, below_.Row(y) + span.right, backgroundColour_);
+        std::memcpy(below_.Row(y) + span.left, background_.Row(background_.Height() == 1 ? 0 : y) + span.left,
+                    static_cast<size_t>(span.right - span.left) * sizeof(Color32));
         for (int i = 0; i < cached; ++i) drawLayerRow(below_, layers_[static_cast<size_t>(i)].layer, y, span);
     }
 }

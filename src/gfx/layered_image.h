@@ -89,10 +89,9 @@ private:
     void refreshBelow();
     void composeFromBelow();
 
-    // A background of one colour (the clock's black) is kept as that colour
-    // alone; any other is kept whole at the image's size.
-    Color32 backgroundColour_{0, 0, 0, 255};
-    Bitmap32 background_;  // empty when the colour is the background
+    // A background of one colour (the clock's black) is kept as one row of
+    // it, repeated down the image; any other is kept whole.
+    Bitmap32 background_;
     Bitmap32 below_;   // background and the unmoving bottom layers
     Bitmap32 output_;
     DirtyRows dirty_;       // pixels of the output to recompose
