@@ -85,6 +85,68 @@ def check_border(rel, pic):
                 fail("%s: pixel (%d, %d) on the border is not transparent" % (rel, x, y))
 
 
+# The drawn scales and their folders, and the button strips, whose four
+# pictures are each scaled alone (make_art.py and make_page_art.py).
+SCALE_FOLDERS = {1.5: "1.5x", 2: "2x"}
+STRIPS = ("speaker", "play", "power", "ring", "ring_bar", "cross", "ok")
+
+
+def scaled(x, s):
+    """The program's rule: s * x rounded half up."""
+    return int(x * s + 0.5)
+
+
+def check_scaled_sets():
+    """Every picture of the 1.5x and 2x sets has the size the rule gives the
+    1x one, is as opaque as it, and keeps a hand's clear border; the 2x frame
+    is clear at its edge and opaque under the scaled clock."""
+    for kind in ("face", "hands"):
+        for folder, _, names in sorted(os.walk(os.path.join(ASSETS, kind))):
+            rel_folder = os.path.relpath(folder, ASSETS)
+            if any(part in SCALE_FOLDERS.values() for part in rel_folder.split(os.sep)):
+                continue
+            for name in sorted(n for n in names if n.endswith(".png")):
+                rel = os.path.join(rel_folder, name)
+                base = load(rel)
+                for s, sub in SCALE_FOLDERS.items():
+                    srel = os.path.join(kind, sub, os.path.relpath(rel, kind))
+                    pic = load(srel)
+                    check_size(srel, pic, (scaled(base[0], s), scaled(base[1], s)))
+                    if kind == "hands":
+                        check_border(srel, pic)
+                    elif name.startswith("skin") and any(pic[2][k] != 255 for k in range(3, len(pic[2]), 4)):
+                        fail(srel + " has pixels that are not opaque")
+    # The page's and the message's pictures come from cairo's own encoder,
+    # RGB or RGBA: their sizes only.
+    for kind in ("page", "message"):
+        for name in sorted(os.listdir(os.path.join(ASSETS, kind))):
+            if not name.endswith(".png"):
+                continue
+            w, h = png_size(os.path.join(kind, name))
+            stem = name[:-4]
+            for s, sub in SCALE_FOLDERS.items():
+                srel = os.path.join(kind, sub, name)
+                expected = ((scaled(w // 4, s) * 4) if stem in STRIPS else scaled(w, s), scaled(h, s))
+                if png_size(srel) != expected:
+                    fail("%s is %dx%d, expected %dx%d" % ((srel,) + png_size(srel) + expected))
+    print("ok the 1.5x and 2x sets: every picture at its scaled size, hands' borders clear")
+
+    rel = "frame/orm2x.pro"
+    pic = load(rel)
+    check_size(rel, pic, (668, 988))
+    check_border(rel, pic)
+    for x, y in ((44 + 286, 38 + 448), (44 + 20, 38 + 448), (44 + 286, 38 + 10)):
+        if alpha_at(pic, x, y) < 240:
+            fail("%s is not opaque under the clock at (%d, %d)" % (rel, x, y))
+    print("ok %s 668x988, edge clear, opaque under the clock, %d bytes"
+          % (rel, os.path.getsize(os.path.join(ASSETS, rel))))
+
+
+def png_size(rel):
+    with open(os.path.join(ASSETS, rel), "rb") as f:
+        return struct.unpack(">II", f.read(24)[16:24])
+
+
 def main():
     w, h, px = pic = load("face/black.png")
     check_size("face/black.png", pic, (286, 449))
@@ -151,6 +213,8 @@ def main():
             fail("%s is not opaque under the clock at (%d, %d)" % (rel, x, y))
     print("ok %s 334x494, edge clear, opaque under the clock, %d bytes"
           % (rel, os.path.getsize(os.path.join(ASSETS, rel))))
+
+    check_scaled_sets()
 
     rel = "icon/tray16.png"
     pic = load(rel)
