@@ -131,15 +131,22 @@ def check_scaled_sets():
                     fail("%s is %dx%d, expected %dx%d" % ((srel,) + png_size(srel) + expected))
     print("ok the 1.5x and 2x sets: every picture at its scaled size, hands' borders clear")
 
-    rel = "frame/orm2x.pro"
+    check_frame("frame/orm2x.pro", 2)
+
+
+def check_frame(rel, s):
+    """The frame image drawn for scale s: its size, a clear edge, and opaque
+    under the clock, which lies at (22, 19) at 1x."""
     pic = load(rel)
-    check_size(rel, pic, (668, 988))
+    w, h = scaled(334, s), scaled(494, s)
+    check_size(rel, pic, (w, h))
     check_border(rel, pic)
-    for x, y in ((44 + 286, 38 + 448), (44 + 20, 38 + 448), (44 + 286, 38 + 10)):
-        if alpha_at(pic, x, y) < 240:
-            fail("%s is not opaque under the clock at (%d, %d)" % (rel, x, y))
-    print("ok %s 668x988, edge clear, opaque under the clock, %d bytes"
-          % (rel, os.path.getsize(os.path.join(ASSETS, rel))))
+    left, top = scaled(22, s), scaled(19, s)
+    for x, y in ((143, 224), (10, 224), (143, 5)):
+        if alpha_at(pic, left + x * s, top + y * s) < 240:
+            fail("%s is not opaque under the clock at (%d, %d)" % (rel, left + x * s, top + y * s))
+    print("ok %s %dx%d, edge clear, opaque under the clock, %d bytes"
+          % (rel, w, h, os.path.getsize(os.path.join(ASSETS, rel))))
 
 
 def png_size(rel):
@@ -203,16 +210,7 @@ def main():
         check_border(rel, pic)
         print("ok %s 32x32, border clear" % rel)
 
-    rel = "frame/orm.pro"
-    pic = load(rel)
-    check_size(rel, pic, (334, 494))
-    w, h, px = pic
-    check_border(rel, pic)
-    for x, y in ((22 + 143, 19 + 224), (22 + 10, 19 + 224), (22 + 143, 19 + 5)):
-        if alpha_at(pic, x, y) < 240:
-            fail("%s is not opaque under the clock at (%d, %d)" % (rel, x, y))
-    print("ok %s 334x494, edge clear, opaque under the clock, %d bytes"
-          % (rel, os.path.getsize(os.path.join(ASSETS, rel))))
+    check_frame("frame/orm.pro", 1)
 
     check_scaled_sets()
 
