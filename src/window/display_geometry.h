@@ -57,8 +57,6 @@ struct DisplayGeometry {
 
     // A control's place on the page, from the page's control table.
     PageRect PagePlace(PageRect units) const;
-    // A panel line's top in the panel, from its 96-DPI top.
-    int PanelLineTop(int units) const { return scale.Pixels(units); }
     PointF HandPivot(SceneLayer layer, HandSet hands) const {
         return handPivots[hands == HandSet::Dark][layer - HourShadowLayer];
     }
