@@ -1,5 +1,6 @@
 # make run: build and start the clock under Wine.  make test: build and run every test.
 # make fuzz: build the libFuzzer harnesses with clang and run each (or FUZZ_HARNESSES) FUZZ_SECONDS.
+# make perf: CPU, memory and start-up of the real program against a bare window under Wine.
 # make dist: the installer and the zip in build/dist, and a check that the release is reproducible.
 BUILD  := build
 NATIVE := $(BUILD)/native
@@ -16,7 +17,7 @@ FUZZ_SECONDS ?= 60
 WIN_CONFIGURE = -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH=$(DEPS) -DORLIMO_DIST_DIR=$(DIST)
 
-.PHONY: all setup native win dist test run bench fuzz soak clean
+.PHONY: all setup native win dist test run bench perf fuzz soak clean
 all: win native
 
 setup:
@@ -46,6 +47,12 @@ bench: setup
 	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DORLIMO_SANITIZE=OFF -DORLIMO_BENCH=ON >/dev/null
 	cmake --build $(BENCH) -j2 --target orlimo_bench
 	$(BENCH)/bench/orlimo_bench
+
+# The real program against a bare layered window under Wine: CPU, memory,
+# start-up. PERF_SECONDS per program and mode (40), PERF_ROUNDS rounds (1).
+perf: win
+	PYTHONDONTWRITEBYTECODE=1 python3 tools/perf/measure.py $(abspath $(WIN)) $(abspath $(BUILD))/perf \
+	  $(or $(PERF_SECONDS),40) $(or $(PERF_ROUNDS),1)
 
 # clang, with libpng built from Debian's source with the same instrumentation.
 fuzz:

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev zlib1g-dev libpixman-1-dev libfreetype-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   libz-mingw-w64-dev
-  wine wine64 xvfb xdotool x11-utils imagemagick faketime tzdata fonts-liberation
+  wine wine64 xvfb xserver-xephyr xdotool x11-utils imagemagick faketime tzdata fonts-liberation
   nsis
   python3 dpkg-dev
 )

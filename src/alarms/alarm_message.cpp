@@ -2,8 +2,8 @@
 
 #include "settings/clock_settings.h"
 
-MessagePlace AlarmMessagePlace(int32_t screenWidth, int32_t screenHeight) {
-    return {screenWidth - 220, screenHeight - 170};
+MessagePlace AlarmMessagePlace(const ScreenRect& monitor) {
+    return {monitor.right - 220, monitor.bottom - 170};
 }
 
 std::string AlarmMessageText(uint8_t hour, uint8_t minute) {

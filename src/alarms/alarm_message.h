@@ -6,14 +6,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/screen_rect.h"
+
 struct MessagePlace {
     int32_t Left = 0;
     int32_t Top = 0;
 };
 
-// 220 and 170 pixels inside the right and bottom edges of the whole screen
+// 220 and 170 pixels inside the right and bottom edges of the whole monitor
 // (not the work area), so the 200 by 150 window keeps 20 pixels clear.
-MessagePlace AlarmMessagePlace(int32_t screenWidth, int32_t screenHeight);
+MessagePlace AlarmMessagePlace(const ScreenRect& monitor);
 
 // "07:05" for hour 7, minute 5.
 std::string AlarmMessageText(uint8_t hour, uint8_t minute);

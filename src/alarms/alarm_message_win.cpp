@@ -54,9 +54,8 @@ void AlarmMessageWindow::Create() {
                     CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
 }
 
-void AlarmMessageWindow::ShowAlarmMessage(uint8_t hour, uint8_t minute) {
-    const MessagePlace place =
-        AlarmMessagePlace(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+void AlarmMessageWindow::ShowAlarmMessage(uint8_t hour, uint8_t minute, const ScreenRect& monitor) {
+    const MessagePlace place = AlarmMessagePlace(monitor);
     SetWindowPos(Handle(), nullptr, place.Left, place.Top, WindowWidth, WindowHeight,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SetOpacity(0);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "alarms/alarm_message.h"
+#include "platform/screen_rect.h"
 #include "platform/window_win.h"
 
 class AlarmMessageWindow : public Window {
@@ -17,9 +18,9 @@ public:
     // Creates the hidden window with its picture and the time's font.
     void Create();
 
-    // Places the window from the screen size of this moment, shows the
+    // Places the window on this monitor as it is at this moment, shows the
     // time at opacity 0 and starts the fade from the beginning.
-    void ShowAlarmMessage(uint8_t hour, uint8_t minute);
+    void ShowAlarmMessage(uint8_t hour, uint8_t minute, const ScreenRect& monitor);
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

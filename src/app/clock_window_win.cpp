@@ -3,16 +3,17 @@
 #include <windowsx.h>
 #include <shellapi.h>
 
-#include "app/placement.h"
 #include "platform/dib_win.h"
 #include "platform/local_clock_win.h"
 #include "platform/message_loop_win.h"
+#include "platform/monitors_win.h"
 #include "platform/program_path_win.h"
 #include "platform/wide_text_win.h"
 #include "platform/window_class_names.h"
 #include "window/clock_image_place.h"
 #include "window/composite.h"
 #include "window/maker_site.h"
+#include "window/monitor_placement.h"
 #include "window/taskbar_button_win.h"
 
 namespace {
@@ -47,7 +48,8 @@ void ClockWindow::Create() {
                     .caption = L"Orlimo",
                     .style = WS_POPUP,
                     .exStyle = WS_EX_LAYERED,
-                    .bounds = {0, 0, InitialWindowWidth, InitialWindowHeight}});
+                    .bounds = {0, 0, InitialWindowWidth, InitialWindowHeight},
+                    .buffered = false});
     tickTimer_.Attach(Handle());
     desktop_.Attach(Handle());
     alarms_.SetOwner(Handle());
@@ -80,10 +82,12 @@ void ClockWindow::Start() {
         return EndStart();
     }
     settings_.Load(screenWidth_, screenHeight_, *this);
+    alarms_.ScheduleWake();
 
     const ClockSettings& s = settings_.Record();
-    SetWindowPos(Handle(), nullptr, StartEdge(s.WindowLeft, InitialWindowWidth, screenWidth_),
-                 StartEdge(s.WindowTop, InitialWindowHeight, screenHeight_), InitialWindowWidth, InitialWindowHeight,
+    const ScreenPoint place =
+        StartPlace(Monitors(), {s.WindowLeft, s.WindowTop}, InitialWindowWidth, InitialWindowHeight);
+    SetWindowPos(Handle(), nullptr, place.x, place.y, InitialWindowWidth, InitialWindowHeight,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     ProcessMessages();
 
@@ -99,11 +103,14 @@ void ClockWindow::Start() {
     desktop_.FadeIn();
     ProcessMessages();
 
-    // The icon comes once the clock stands: a start that ends quietly
-    // leaves nothing behind, not even for a moment in the tray.
-    tray_.Add(Handle(), TrayCallbackMessage);
     tick_.Start();
     tickTimer_.SetEnabled(true);
+    // The icon comes once the clock stands: a start that ends quietly
+    // leaves nothing behind, not even for a moment in the tray. It is added
+    // after the timer is set going, while the first tick is still to come:
+    // the shell takes a while to take it, and that wait no longer holds up
+    // the clock's hands.
+    tray_.Add(Handle(), TrayCallbackMessage);
 }
 
 void ClockWindow::EndStart() { TerminateApplication(); }
@@ -149,6 +156,18 @@ LRESULT ClockWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:  // every close request is the menu's "Exit"
         Exit();
         return 0;
+    case WM_DISPLAYCHANGE:
+        OnDisplayChange();
+        break;
+    case WM_POWERBROADCAST:
+        alarms_.OnPowerBroadcast(wParam);
+        return TRUE;
+    case WM_TIMECHANGE:
+        alarms_.ScheduleWake();
+        return 0;
+    case WM_SETTINGCHANGE:  // among others, a new time zone
+        alarms_.ScheduleWake();
+        break;
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_ENDSESSION:
@@ -166,11 +185,22 @@ LRESULT ClockWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return Window::HandleMessage(message, wParam, lParam);
 }
 
+// Each pixel is drawn once, the see-through colour only around the clock
+// image, so the window paints straight to the screen without flicker.
 void ClockWindow::Paint(HDC dc, const RECT& client) {
+    const RECT image{ClockImageLeft, ClockImageTop, ClockImageLeft + ClockImageWidth,
+                     ClockImageTop + ClockImageHeight};
+    const RECT around[] = {{client.left, client.top, client.right, image.top},
+                           {client.left, image.bottom, client.right, client.bottom},
+                           {client.left, image.top, image.left, image.bottom},
+                           {image.right, image.top, client.right, image.bottom}};
+    const Bitmap32* picture = face_.Image();
     HBRUSH seeThrough = CreateSolidBrush(ToColorRef(KeyColour));
-    FillRect(dc, &client, seeThrough);
+    for (const RECT& strip : around)
+        if (strip.right > strip.left && strip.bottom > strip.top) FillRect(dc, &strip, seeThrough);
+    if (!picture) FillRect(dc, &image, seeThrough);
     DeleteObject(seeThrough);
-    if (const Bitmap32* image = face_.Image()) PaintBitmap(dc, *image, ClockImageLeft, ClockImageTop);
+    if (picture) PaintBitmap(dc, *picture, ClockImageLeft, ClockImageTop);
 }
 
 void ClockWindow::OnTick() {
@@ -201,10 +231,10 @@ void ClockWindow::RunMenuCommand(MenuId id) {
     switch (id) {
     case MenuId::ShowSettingsPage: return ShowSettingsPage();
     case MenuId::OpenMakerSite: return OpenMakerSite();
-    case MenuId::MoveToTopRight: return desktop_.MoveToCorner(Corner::TopRight, screenWidth_, screenHeight_);
-    case MenuId::MoveToBottomRight: return desktop_.MoveToCorner(Corner::BottomRight, screenWidth_, screenHeight_);
-    case MenuId::MoveToTopLeft: return desktop_.MoveToCorner(Corner::TopLeft, screenWidth_, screenHeight_);
-    case MenuId::MoveToBottomLeft: return desktop_.MoveToCorner(Corner::BottomLeft, screenWidth_, screenHeight_);
+    case MenuId::MoveToTopRight: return desktop_.MoveToCorner(Corner::TopRight, ClockMonitor());
+    case MenuId::MoveToBottomRight: return desktop_.MoveToCorner(Corner::BottomRight, ClockMonitor());
+    case MenuId::MoveToTopLeft: return desktop_.MoveToCorner(Corner::TopLeft, ClockMonitor());
+    case MenuId::MoveToBottomLeft: return desktop_.MoveToCorner(Corner::BottomLeft, ClockMonitor());
     case MenuId::ToggleStayOnTop: return ToggleStayOnTop();
     case MenuId::OpenHelpPage: return OpenHelpPage();
     case MenuId::Exit: return Exit();
@@ -228,6 +258,7 @@ void ClockWindow::ToggleStayOnTop() {
 
 void ClockWindow::Exit() {
     SavePlaceAndSettings();
+    alarms_.CancelWake();  // a clock that has ended wakes nothing
     tickTimer_.SetEnabled(false);
     ::PumpWait(120, pump_);
     desktop_.FadeOut();
@@ -235,6 +266,22 @@ void ClockWindow::Exit() {
     tray_.Remove();
     TerminateApplication();
 }
+
+// A monitor unplugged or made smaller may leave the clock where no one can
+// see it; it comes back onto the nearest monitor, and that place is kept.
+void ClockWindow::OnDisplayChange() {
+    if (const auto place = PlaceAfterMonitorChange(Monitors(), WindowBounds(Handle()))) {
+        desktop_.MoveTo(*place);
+        SavePlaceAndSettings();
+    }
+}
+
+ScreenRect ClockWindow::ClockMonitor() const {
+    const std::vector<ScreenRect> monitors = Monitors();
+    return monitors[MonitorOfWindow(monitors, WindowBounds(Handle()))];
+}
+
+bool ClockWindow::MonitorAt(int32_t left, int32_t top) const { return OnAMonitor(Monitors(), {left, top}); }
 
 void ClockWindow::SavePlaceAndSettings() {
     RECT bounds;
@@ -252,12 +299,18 @@ void ClockWindow::UpdateSkinMarks() { menu_.CheckSkin(settings_.Record().SkinInd
 
 void ClockWindow::PlayClick() { alarms_.PlayClick(); }
 
-void ClockWindow::SaveSettings() { settings_.SaveSettings(); }
+void ClockWindow::SaveSettings() {
+    settings_.SaveSettings();
+    alarms_.ScheduleWake();
+}
+
+void ClockWindow::AlarmSwitched() { alarms_.ScheduleWake(); }
 
 void ClockWindow::ApplyStartWithWindows() { settings_.ApplyStartWithWindows(); }
 
 void ClockWindow::UpdateTrayTooltip(uint16_t hour, uint16_t minute) {
-    tray_.SetTooltip(Widen(TrayTooltipText(settings_.Record().Recurrent, hour, minute)));
+    if (const auto text = trayTooltip_.Changed(settings_.Record().Recurrent, hour, minute))
+        tray_.SetTooltip(Widen(*text));
 }
 
 void ClockWindow::CheckAlarms(const ClockReading& reading) { alarms_.CheckAlarms(reading); }
@@ -268,7 +321,13 @@ void ClockWindow::CheckChimes(uint16_t hour, uint16_t minute, uint16_t second) {
 
 void ClockWindow::TurnHands(const HandAngles& angles, bool showSecondHand) { face_.TurnHands(angles, showSecondHand); }
 
-void ClockWindow::ShowHands(bool showSecondHand) { face_.ShowHands(showSecondHand); }
+void ClockWindow::ShowHands(bool showSecondHand) {
+    face_.ShowHands(showSecondHand);
+    // Painted now, not after the rest of the first tick: its click opens the
+    // sound device, which takes a while the first time, and the clock is
+    // not whole on the screen until its hands are.
+    UpdateWindow(Handle());
+}
 
 void ClockWindow::HideTaskbarButton() { RemoveTaskbarButton(Handle()); }
 

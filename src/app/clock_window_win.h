@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "alarms/alarm_actions_win.h"
 #include "alarms/alarm_message_win.h"
@@ -46,7 +47,7 @@ public:
     // The hidden window, not yet placed or sized; measures the screen.
     void Create();
     // Start-up: the screen checks, the settings, the place, the frame, the
-    // clock image, the fade-in, the tray icon, and last the tick timer. A
+    // clock image, the fade-in, the tick timer, and last the tray icon. A
     // start that fails shows why and ends the program.
     void Start();
 
@@ -64,6 +65,9 @@ private:
     void Exit();
 
     void OnTick();
+    void OnDisplayChange();
+    // The monitor with the largest part of the clock window.
+    ScreenRect ClockMonitor() const;
     void OnTrayPress(MouseButton button);
     void OnMousePress(UINT message, LPARAM lParam);
     void EndStart();
@@ -99,9 +103,11 @@ private:
     // SettingsLoadEffects
     void ApplyStayOnTop(bool on) override;
     bool StartsWithWindows() const override { return settings_.StartsWithWindows(); }
+    bool MonitorAt(int32_t left, int32_t top) const override;
 
     // SettingsPageHost
     ClockSettings& Settings() override { return settings_.Record(); }
+    void AlarmSwitched() override;
     void SaveAlarmPaths() override;
     void ShowSecondHand(bool visible) override;
     int PixelsPerInch() const override { return face_.PixelsPerInch(); }
@@ -129,8 +135,10 @@ private:
     WheelNotches wheel_;
     DesktopWindows desktop_{*this, busy_, pump_, settings_.Record().WindowLeft, settings_.Record().WindowTop};
     TrayIcon tray_;
+    TrayTooltip trayTooltip_;
     PopupMenu menu_;
-    AlarmActions alarms_{settings_.Record(), alarmMessage_, [this] { SavePlaceAndSettings(); }};
+    AlarmActions alarms_{settings_.Record(), alarmMessage_, [this] { SavePlaceAndSettings(); },
+                         [this] { return ClockMonitor(); }};
     Tick tick_{busy_};
     Timer tickTimer_{1, FirstTickInterval};
 };

@@ -4,8 +4,9 @@ void ClockFace::Load(uint8_t skinIndex, std::function<void(const IntRect&)> onRe
     pictures_ = LoadScenePictures();
     if (!pictures_) return;
     scene_ = std::make_unique<ClockScene>(*pictures_);
+    panelShown_.reset();
     scene_->ClockImage().OnRepaint(std::move(onRepaint));
-    scene_->BuildScene(skinIndex);
+    if (!scene_->BuildScene(skinIndex)) scene_.reset();
 }
 
 const Bitmap32* ClockFace::Image() const { return scene_ ? &scene_->ClockImage().Output() : nullptr; }
@@ -28,5 +29,9 @@ void ClockFace::ApplySkin(uint8_t skinIndex) {
 
 void ClockFace::RedrawInfoPanel(const ClockSettings& settings, const PanelDate& date, bool firstTick,
                                 int hourNow) {
-    if (scene_) ::RedrawInfoPanel(*scene_, settings, date, firstTick, hourNow, text_, pixelsPerInch_);
+    if (!scene_) return;
+    auto shown = std::pair{PanelLines(settings, date, hourNow), PanelFont(pixelsPerInch_)};
+    if (!firstTick && panelShown_ == shown) return;
+    ::RedrawInfoPanel(*scene_, settings, date, firstTick, hourNow, text_, pixelsPerInch_);
+    panelShown_ = std::move(shown);
 }

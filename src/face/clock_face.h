@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "face/clock_scene.h"
 #include "face/hand_angles.h"
@@ -35,7 +37,9 @@ public:
     void SetSecondHandVisible(bool visible);
     void ApplySkin(uint8_t skinIndex);
     // A new panel from the settings and the tick's date texts; the first
-    // tick also shows the panel layer.
+    // tick also shows the panel layer. Lines the panel already shows in the
+    // same font are not drawn again: with smooth motion the tick asks on
+    // every run of a fifth second, 16 times for one change at most.
     void RedrawInfoPanel(const ClockSettings& settings, const PanelDate& date, bool firstTick, int hourNow);
 
     // The screen's pixels per inch, which sizes the panel's font.
@@ -47,4 +51,5 @@ private:
     int pixelsPerInch_ = 96;
     std::optional<ScenePictures> pictures_;
     std::unique_ptr<ClockScene> scene_;
+    std::optional<std::pair<std::vector<PanelLine>, FontSpec>> panelShown_;
 };

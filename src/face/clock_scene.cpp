@@ -43,46 +43,56 @@ uint8_t LayerMasterAlpha(SceneLayer layer) {
 
 ClockScene::ClockScene(const ScenePictures& pictures) : pictures_(pictures) {}
 
-void ClockScene::BuildScene(uint8_t skinIndex) {
+bool ClockScene::BuildScene(uint8_t skinIndex) {
     const uint8_t skin = skinIndex < SkinCount ? skinIndex : 0;
+    const auto black = LoadSceneBackground();
+    auto own = LoadSkinPictures(skin);
+    if (!black || !own) return false;
     image_.BeginUpdate();
     image_.RemoveAllLayers();
-    image_.SetBackground(pictures_.black);
+    image_.SetBackground(*black);
 
-    image_.AddPositioned(pictures_.faces[skin], 0, 0, 255, true);
+    image_.AddPositioned(std::move(own->face), 0, 0, 255, true);
     const Bitmap32& panel = pictures_.panel;
     image_.AddPositioned(panel, (ClockWidth - panel.Width()) / 2, ClockHeight / 2 + 40, 255, false);
 
-    const auto& hands = pictures_.HandsOf(skin);
     for (int i = HourShadowLayer; i <= SecondHandLayer; ++i) {
         const auto layer = static_cast<SceneLayer>(i);
-        const Bitmap32& picture = hands[pictureOf(layer)];
-        image_.AddRotating(picture, handPivot(layer, skin, picture.Width(), picture.Height()),
-                           handPosition(layer), LayerMasterAlpha(layer), false);
+        Bitmap32& picture = own->hands[pictureOf(layer)];
+        const PointF pivot = handPivot(layer, skin, picture.Width(), picture.Height());
+        image_.AddRotating(std::move(picture), pivot, handPosition(layer), LayerMasterAlpha(layer), false);
     }
-    image_.AddPositioned(hands[CapPicture], ClockWidth / 2 - 16 - 1, ClockHeight / 2 - 16 + 1, 255, true);
+    image_.AddPositioned(std::move(own->hands[CapPicture]), ClockWidth / 2 - 16 - 1, ClockHeight / 2 - 16 + 1, 255,
+                         true);
     image_.EndUpdate();
     image_.Changed();
+    return true;
 }
 
-void ClockScene::setHandPicture(SceneLayer layer, uint8_t skin) {
-    const Bitmap32& picture = pictures_.HandsOf(skin)[pictureOf(layer)];
-    image_.SetBitmap(layer, picture);
-    image_.SetPivot(layer, handPivot(layer, skin, picture.Width(), picture.Height()));
+void ClockScene::setHandPicture(SceneLayer layer, uint8_t skin, Bitmap32 picture) {
+    const PointF pivot = handPivot(layer, skin, picture.Width(), picture.Height());
+    image_.SetBitmap(layer, std::move(picture));
+    image_.SetPivot(layer, pivot);
     image_.SetPosition(layer, handPosition(layer));
     image_.SetMasterAlpha(layer, LayerMasterAlpha(layer));
 }
 
-void ClockScene::ApplySkin(uint8_t skinIndex) {
+bool ClockScene::ApplySkin(uint8_t skinIndex) {
     const uint8_t skin = skinIndex < SkinCount ? skinIndex : 0;
+    auto own = LoadSkinPictures(skin);
+    if (!own) return false;
     image_.BeginUpdate();
-    image_.SetBitmap(FaceLayer, pictures_.faces[skin]);
+    image_.SetBitmap(FaceLayer, std::move(own->face));
     image_.SetMasterAlpha(FaceLayer, 255);
-    for (int i = HourShadowLayer; i <= SecondHandLayer; ++i) setHandPicture(static_cast<SceneLayer>(i), skin);
-    image_.SetBitmap(CapLayer, pictures_.HandsOf(skin)[CapPicture]);
+    for (int i = HourShadowLayer; i <= SecondHandLayer; ++i) {
+        const auto layer = static_cast<SceneLayer>(i);
+        setHandPicture(layer, skin, std::move(own->hands[pictureOf(layer)]));
+    }
+    image_.SetBitmap(CapLayer, std::move(own->hands[CapPicture]));
     image_.SetMasterAlpha(CapLayer, 255);
     image_.EndUpdate();
     image_.Changed();
+    return true;
 }
 
 void ClockScene::ShowHands(bool withSecondHand) {

@@ -35,11 +35,14 @@ public:
     ClockScene& operator=(const ClockScene&) = delete;
 
     // Creates the nine layers for the skin: face and cap visible, the panel
-    // and the hands hidden at angle 0. Called once.
-    void BuildScene(uint8_t skinIndex);
+    // and the hands hidden at angle 0. Called once. False, and nothing
+    // built, when the background or the skin's pictures do not decode.
+    bool BuildScene(uint8_t skinIndex);
     // Puts the skin's face, hands, shadows and cap into the layers, keeping
-    // every angle and visible flag and the panel.
-    void ApplySkin(uint8_t skinIndex);
+    // every angle and visible flag and the panel. The skin's pictures are
+    // decoded here and live on only in the layers. False, and the skin
+    // shown kept, when they do not decode.
+    bool ApplySkin(uint8_t skinIndex);
 
     // The first tick's reveal: the hour and minute hands with their shadows,
     // and the second hand with its shadow when asked; one repaint. A second
@@ -66,7 +69,7 @@ public:
     const ScenePictures& Pictures() const { return pictures_; }
 
 private:
-    void setHandPicture(SceneLayer layer, uint8_t skin);
+    void setHandPicture(SceneLayer layer, uint8_t skin, Bitmap32 picture);
 
     const ScenePictures& pictures_;
     LayeredImage image_{ClockWidth, ClockHeight};

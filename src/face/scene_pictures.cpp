@@ -22,18 +22,20 @@ bool load(const std::string& name, Bitmap32& into) {
 
 }  // namespace
 
-const std::array<Bitmap32, HandPictureCount>& ScenePictures::HandsOf(uint8_t skin) const {
-    return handSets[SkinAt(skin).hands == HandSet::Light ? 0 : 1];
-}
-
 std::optional<ScenePictures> LoadScenePictures() {
     ScenePictures p;
-    bool ok = load("face/black.png", p.black) && load("face/panel.png", p.panel);
-    for (int i = 0; i < SkinCount; ++i) ok = ok && load("face/skin" + std::to_string(i) + ".png", p.faces[i]);
-    const char* setFolders[2] = {"hands/light/", "hands/dark/"};
-    for (int set = 0; set < 2; ++set)
-        for (int item = 0; item < HandPictureCount; ++item)
-            ok = ok && load(std::string(setFolders[set]) + handFiles[item], p.handSets[set][item]);
+    if (!load("face/panel.png", p.panel)) return std::nullopt;
+    return p;
+}
+
+std::optional<Bitmap32> LoadSceneBackground() { return DecodePng(FindAsset("face/black.png")); }
+
+std::optional<SkinPictures> LoadSkinPictures(uint8_t skin) {
+    const uint8_t index = skin < SkinCount ? skin : 0;
+    const std::string folder = SkinAt(index).hands == HandSet::Light ? "hands/light/" : "hands/dark/";
+    SkinPictures p;
+    bool ok = load("face/skin" + std::to_string(index) + ".png", p.face);
+    for (int item = 0; item < HandPictureCount; ++item) ok = ok && load(folder + handFiles[item], p.hands[item]);
     if (!ok) return std::nullopt;
     return p;
 }

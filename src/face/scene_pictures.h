@@ -1,5 +1,8 @@
-// The built-in pictures of the clock scene, decoded once from the embedded
-// assets: the black image bitmap, the blank panel, ten faces and two hand sets.
+// The built-in pictures of the clock scene, decoded from the embedded
+// assets when they are needed and kept only where they are used: the blank
+// panel for every redraw of the info panel, the black image bitmap and a
+// skin's face and hand set only in the scene's layers, so the program keeps
+// one skin's pictures rather than all ten faces and both hand sets.
 #pragma once
 
 #include <array>
@@ -14,13 +17,18 @@ enum HandPicture { HourShadowPicture, HourPicture, MinuteShadowPicture, MinutePi
                    SecondShadowPicture, SecondPicture, CapPicture, HandPictureCount };
 
 struct ScenePictures {
-    Bitmap32 black;  // the image's own bitmap, opaque black
     Bitmap32 panel;  // the blank info panel, transparent white
-    std::array<Bitmap32, SkinCount> faces;
-    std::array<std::array<Bitmap32, HandPictureCount>, 2> handSets;  // by HandSet
+};
 
-    const std::array<Bitmap32, HandPictureCount>& HandsOf(uint8_t skin) const;
+struct SkinPictures {
+    Bitmap32 face;
+    std::array<Bitmap32, HandPictureCount> hands;  // the skin's hand set
 };
 
 // Nothing when an asset is missing or damaged.
 std::optional<ScenePictures> LoadScenePictures();
+// The image's own bitmap, opaque black.
+std::optional<Bitmap32> LoadSceneBackground();
+// The skin's face and hand set (out-of-range indices are skin 0); nothing
+// when one of them is missing or damaged.
+std::optional<SkinPictures> LoadSkinPictures(uint8_t skin);

@@ -14,6 +14,7 @@ void Window::Hide() { ShowWindow(handle_, SW_HIDE); }
 bool Window::CreateTopLevel(const CreateParams& params) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterWindowClass(params.className, &Window::WindowProc);
+    buffered_ = params.buffered;
     const RECT& b = params.bounds;
     CreateWindowExW(params.exStyle, params.className, params.caption, params.style, b.left, b.top,
                     b.right - b.left, b.bottom - b.top, params.owner, nullptr, instance, this);
@@ -26,9 +27,9 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         Hide();  // the program's other windows hide on a close request and can be shown again
         return 0;
     case WM_ERASEBKGND:
-        return 1;  // the buffered paint covers everything
+        return 1;  // Paint covers everything
     case WM_PAINT:
-        paintBuffered();
+        paint();
         return 0;
     default:
         return DefWindowProcW(handle_, message, wParam, lParam);
@@ -39,19 +40,33 @@ void Window::Paint(HDC dc, const RECT& client) {
     FillRect(dc, &client, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
 }
 
-void Window::paintBuffered() {
+void Window::paint() {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(handle_, &ps);
     RECT client;
     GetClientRect(handle_, &client);
-    HDC memory = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    Paint(memory, client);
-    BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
+    if (!buffered_) {
+        Paint(dc, client);
+        EndPaint(handle_, &ps);
+        return;
+    }
+    // Only the area to paint is buffered and copied; the rest of the window
+    // is already on the screen. Paint still draws in client coordinates; the
+    // small bitmap clips it.
+    const RECT& area = ps.rcPaint;
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (width > 0 && height > 0) {
+        HDC memory = CreateCompatibleDC(dc);
+        HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        SetViewportOrgEx(memory, -area.left, -area.top, nullptr);
+        Paint(memory, client);
+        BitBlt(dc, area.left, area.top, width, height, memory, area.left, area.top, SRCCOPY);
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+    }
     EndPaint(handle_, &ps);
 }
 

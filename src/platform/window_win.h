@@ -1,5 +1,6 @@
 // A top-level window with the few things each of the program's windows needs: its own
-// class, double-buffered painting, and hiding itself on a close request.
+// class, painting through a buffer (unless it draws each pixel once), and
+// hiding itself on a close request.
 #pragma once
 
 #include <windows.h>
@@ -24,6 +25,10 @@ protected:
         DWORD exStyle = 0;
         RECT bounds{0, 0, 0, 0};  // left, top, right, bottom on the screen
         HWND owner = nullptr;
+        // Painted through an off-screen bitmap, so a pixel drawn twice never
+        // flickers. A window whose Paint draws each pixel once can go
+        // straight to the screen and save the copy.
+        bool buffered = true;
     };
     // Creates the window; WM_CREATE already reaches HandleMessage.
     bool CreateTopLevel(const CreateParams& params);
@@ -31,14 +36,17 @@ protected:
     // Messages not handled here go to DefWindowProc.
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // Draws the whole client area into an off-screen bitmap of its size.
+    // Draws the client area, into an off-screen bitmap that holds only the
+    // area to paint or (unbuffered) onto the screen; what falls outside the
+    // area to paint is clipped away.
     virtual void Paint(HDC dc, const RECT& client);
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    void paintBuffered();
+    void paint();
 
     HWND handle_ = nullptr;
+    bool buffered_ = true;
 };
 
 // Registers a window class of the program once per process, with the arrow

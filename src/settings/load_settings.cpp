@@ -11,6 +11,6 @@ void LoadSettings(ClockSettings& settings, int32_t screenWidth, int32_t screenHe
     LimitSkinIndex(settings);
     effects.UpdateSkinMarks();
     LimitSpareByte(settings);
-    LimitWindowPlace(settings);
+    if (!effects.MonitorAt(settings.WindowLeft, settings.WindowTop)) LimitWindowPlace(settings);
     store.SaveSettings(settings);
 }

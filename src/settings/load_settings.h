@@ -2,6 +2,8 @@
 // that take effect at once, and the save that repairs a bad file. The record
 // decides the start-with-Windows entry; without a record the entry stays as
 // it is found (an installer may have written it) and the record follows it.
+// A window place left of or above the primary monitor is kept only where
+// another monitor lies.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,8 @@ public:
     // The "Stay on top" check mark and the window's topmost style.
     virtual void ApplyStayOnTop(bool on) = 0;
     virtual void UpdateSkinMarks() = 0;
+    // Whether a monitor lies at this point of the virtual screen.
+    virtual bool MonitorAt(int32_t left, int32_t top) const = 0;
 };
 
 void LoadSettings(ClockSettings& settings, int32_t screenWidth, int32_t screenHeight,

@@ -53,7 +53,6 @@ void SettingsPageWindow::Create() {
 }
 
 void SettingsPageWindow::OnCreate() {
-    pictures_ = LoadPagePictures();
     editBrush_ = CreateSolidBrush(EditGround);
     createEdits();
     createHints();
@@ -144,6 +143,9 @@ void SettingsPageWindow::placeOnFirstShow() {
 }
 
 void SettingsPageWindow::OnShow() {
+    // Decoded while the page is open only: the 800 by 600 background and
+    // the canvas are 4 MB that a clock which just shows the time never needs.
+    if (!pictures_) pictures_ = LoadPagePictures();
     placeOnFirstShow();
     buttons_ = FlatButtons{};
     look_.buttons = buttons_.States();
@@ -186,6 +188,8 @@ std::optional<std::string> SettingsPageWindow::ChooseFile(FileChooser chooser) {
 void SettingsPageWindow::HidePage() {
     if (GetCapture() == Handle()) ReleaseCapture();
     Hide();
+    pictures_.reset();
+    canvas_ = Bitmap32{};
 }
 
 void SettingsPageWindow::repaint(const PageRect& area) {

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-#include "gfx/bitmap32.h"
-
 struct ScreenPoint {
     int32_t x = 0;
     int32_t y = 0;
@@ -19,11 +17,14 @@ class ClockWindows {
 public:
     virtual ~ClockWindows() = default;
 
-    // The frame image with the clock window's current pixels over it.
-    virtual Bitmap32 ComposeClockImage() = 0;
-    // The frame window shows this picture at this constant alpha.
-    virtual void ShowInFrame(const Bitmap32& image, uint8_t alpha) = 0;
-    // The frame window shows the plain frame image at this alpha.
+    // Builds the composite: the frame image with the clock window's current
+    // pixels over it, kept for ShowComposite.
+    virtual void ComposeClockImage() = 0;
+    // The frame window shows the composite at this constant alpha. A fade's
+    // steps reuse one composite and change only the alpha.
+    virtual void ShowComposite(uint8_t alpha) = 0;
+    // The frame window shows the plain frame image at this alpha; the
+    // composite is no longer needed.
     virtual void ShowFrameBitmap(uint8_t alpha) = 0;
 
     // The clock window's whole-window alpha, on with a value or off.

@@ -63,9 +63,12 @@ void DesktopWindows::FadeOut() {
     if (frame_ && IsWindowVisible(clock_)) FadeOutClock(*this, FadeMilliseconds);
 }
 
-void DesktopWindows::MoveToCorner(Corner corner, int32_t screenWidth, int32_t screenHeight) {
+void DesktopWindows::MoveToCorner(Corner corner, const ScreenRect& monitor) {
     const RECT r = windowRect(clock_);
-    const ScreenPoint place = CornerPlace(corner, screenWidth, screenHeight, r.right - r.left, r.bottom - r.top);
+    MoveTo(CornerPlace(corner, monitor, r.right - r.left, r.bottom - r.top));
+}
+
+void DesktopWindows::MoveTo(ScreenPoint place) {
     MoveFrame(place);
     MoveMain(place);
 }
@@ -116,13 +119,18 @@ Bitmap32 DesktopWindows::readClockWindowPixels() {
     return pixels;
 }
 
-Bitmap32 DesktopWindows::ComposeClockImage() { return ::ComposeClockImage(frameImage_, readClockWindowPixels()); }
-
-void DesktopWindows::ShowInFrame(const Bitmap32& image, uint8_t alpha) {
-    if (frame_) UpdateFrameWindow(frame_->Handle(), image, alpha);
+void DesktopWindows::ComposeClockImage() {
+    composite_ = std::make_unique<FramePicture>(::ComposeClockImage(frameImage_, readClockWindowPixels()));
 }
 
-void DesktopWindows::ShowFrameBitmap(uint8_t alpha) { ShowInFrame(frameImage_, alpha); }
+void DesktopWindows::ShowComposite(uint8_t alpha) {
+    if (frame_ && composite_) composite_->Show(frame_->Handle(), alpha);
+}
+
+void DesktopWindows::ShowFrameBitmap(uint8_t alpha) {
+    composite_.reset();
+    if (frame_) FramePicture(frameImage_).Show(frame_->Handle(), alpha);
+}
 
 void DesktopWindows::SetMainAlpha(bool on, uint8_t value) {
     SetLayeredWindowAttributes(clock_, ToColorRef(KeyColour), value, LWA_COLORKEY | (on ? LWA_ALPHA : 0));

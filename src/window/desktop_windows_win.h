@@ -51,8 +51,10 @@ public:
     // The whole clock fading out over 200 ms, when it is on the screen.
     void FadeOut();
 
-    // Both windows flush with two edges of a screen of this size.
-    void MoveToCorner(Corner corner, int32_t screenWidth, int32_t screenHeight);
+    // Both windows flush with two edges of this monitor.
+    void MoveToCorner(Corner corner, const ScreenRect& monitor);
+    // Both windows to this place.
+    void MoveTo(ScreenPoint place);
     // Both windows in or out of the topmost band.
     void SetStayOnTop(bool on);
 
@@ -64,8 +66,8 @@ public:
 
 private:
     // ClockWindows
-    Bitmap32 ComposeClockImage() override;
-    void ShowInFrame(const Bitmap32& image, uint8_t alpha) override;
+    void ComposeClockImage() override;
+    void ShowComposite(uint8_t alpha) override;
     void ShowFrameBitmap(uint8_t alpha) override;
     void SetMainAlpha(bool on, uint8_t value) override;
     void ShowMain(bool activate) override;
@@ -103,6 +105,8 @@ private:
     MessagePump& pump_;
     HWND clock_ = nullptr;
     Bitmap32 frameImage_;  // premultiplied
+    // Only while a fade or a drag shows the whole clock.
+    std::unique_ptr<FramePicture> composite_;
     std::unique_ptr<FrameWindow> frame_;
     Drag drag_;
 };

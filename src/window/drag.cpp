@@ -22,7 +22,8 @@ void Drag::start(ClockWindows& windows, DragInput& input, MouseButton button, Sc
     if (!WaitForBusyMark(busy_, pump_)) return;
     dragging_ = true;
     busy_.holder = BusyHolder::Drag;
-    windows.ShowInFrame(windows.ComposeClockImage(), 255);
+    windows.ComposeClockImage();
+    windows.ShowComposite(255);
     // The clock window goes out of sight by its whole-window alpha, not by
     // hiding: it keeps the keyboard focus, and a hidden focus window costs
     // the frame window its mouse capture under Wine, which would end every

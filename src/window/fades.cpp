@@ -26,14 +26,14 @@ void FadeInClock(ClockWindows& windows, int duration) {
     // Unseen at alpha 0, so no reason to take the focus from anyone yet.
     windows.ShowMain(false);
     windows.DispatchPending();
-    const Bitmap32 image = windows.ComposeClockImage();
-    windows.ShowInFrame(image, 0);
+    windows.ComposeClockImage();
+    windows.ShowComposite(0);
     windows.HideMain();
     windows.SetMainAlpha(false, 255);
     windows.DispatchPending();
     const unsigned sleep = stepSleep(duration, FadeInSteps);
     for (int step = 1; step <= FadeInSteps; ++step) {
-        windows.ShowInFrame(image, FadeInAlpha(step));
+        windows.ShowComposite(FadeInAlpha(step));
         windows.Sleep(sleep);
     }
     windows.ShowMain(true);
@@ -42,12 +42,12 @@ void FadeInClock(ClockWindows& windows, int duration) {
 
 void FadeOutClock(ClockWindows& windows, int duration) {
     windows.BringMainToFront();
-    const Bitmap32 image = windows.ComposeClockImage();
-    windows.ShowInFrame(image, 255);
+    windows.ComposeClockImage();
+    windows.ShowComposite(255);
     windows.HideMain();
     const unsigned sleep = stepSleep(duration, FadeOutSteps);
     for (int step = 1; step <= FadeOutSteps; ++step) {
-        windows.ShowInFrame(image, FadeOutAlpha(step));
+        windows.ShowComposite(FadeOutAlpha(step));
         windows.Sleep(sleep);
     }
     windows.ShowFrameBitmap(0);

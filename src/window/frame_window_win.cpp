@@ -49,28 +49,33 @@ LRESULT FrameWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return Window::HandleMessage(message, wParam, lParam);
 }
 
-void UpdateFrameWindow(HWND window, const Bitmap32& picture, uint8_t alpha) {
-    if (!window || picture.Empty()) return;
-    SetWindowLongW(window, GWL_EXSTYLE, GetWindowLongW(window, GWL_EXSTYLE) | WS_EX_LAYERED);
-
+FramePicture::FramePicture(const Bitmap32& picture) {
+    if (picture.Empty()) return;
     const BITMAPINFO info = TopDownBitmapInfo(picture.Width(), picture.Height());
     void* bits = nullptr;
+    memory_ = CreateCompatibleDC(nullptr);
+    dib_ = CreateDIBSection(memory_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!dib_ || !bits) return;
+    CopyMemory(bits, picture.Bytes(), static_cast<size_t>(picture.Width()) * picture.Height() * 4);
+    old_ = SelectObject(memory_, dib_);
+}
+
+FramePicture::~FramePicture() {
+    if (old_) SelectObject(memory_, old_);
+    if (dib_) DeleteObject(dib_);
+    if (memory_) DeleteDC(memory_);
+}
+
+void FramePicture::Show(HWND window, uint8_t alpha) const {
+    if (!window || !old_) return;
+    SetWindowLongW(window, GWL_EXSTYLE, GetWindowLongW(window, GWL_EXSTYLE) | WS_EX_LAYERED);
+    RECT place;
+    GetWindowRect(window, &place);
+    POINT destination{place.left, place.top};
+    SIZE size{place.right - place.left, place.bottom - place.top};
+    POINT source{0, 0};
+    BLENDFUNCTION blend{AC_SRC_OVER, 0, alpha, AC_SRC_ALPHA};
     HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP dib = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (dib && bits) {
-        CopyMemory(bits, picture.Bytes(), static_cast<size_t>(picture.Width()) * picture.Height() * 4);
-        HGDIOBJ old = SelectObject(memory, dib);
-        RECT place;
-        GetWindowRect(window, &place);
-        POINT destination{place.left, place.top};
-        SIZE size{place.right - place.left, place.bottom - place.top};
-        POINT source{0, 0};
-        BLENDFUNCTION blend{AC_SRC_OVER, 0, alpha, AC_SRC_ALPHA};
-        UpdateLayeredWindow(window, screen, &destination, &size, memory, &source, 0, &blend, ULW_ALPHA);
-        SelectObject(memory, old);
-    }
-    if (dib) DeleteObject(dib);
-    DeleteDC(memory);
+    UpdateLayeredWindow(window, screen, &destination, &size, memory_, &source, 0, &blend, ULW_ALPHA);
     ReleaseDC(nullptr, screen);
 }

@@ -1,6 +1,6 @@
 // The frame window: a borderless per-pixel-alpha window under the
 // clock window that shows the frame image, or the whole clock during fades
-// and drags. It paints nothing itself; UpdateFrameWindow sets its picture.
+// and drags. It paints nothing itself; a FramePicture sets what it shows.
 #pragma once
 
 #include <windows.h>
@@ -36,6 +36,21 @@ private:
     FrameMouse& mouse_;
 };
 
-// UpdateFrameWindow: the window shows the premultiplied picture (the
-// window's size) times the constant alpha, where it stands.
-void UpdateFrameWindow(HWND window, const Bitmap32& picture, uint8_t alpha);
+// A premultiplied picture of the frame window's size, held in a device
+// context as the window takes it, so that it can be shown again at another
+// constant alpha without being copied or converted again.
+class FramePicture {
+public:
+    explicit FramePicture(const Bitmap32& picture);
+    ~FramePicture();
+    FramePicture(const FramePicture&) = delete;
+    FramePicture& operator=(const FramePicture&) = delete;
+
+    // The window shows the picture times the constant alpha, where it stands.
+    void Show(HWND window, uint8_t alpha) const;
+
+private:
+    HDC memory_ = nullptr;
+    HBITMAP dib_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+};

@@ -1,16 +1,16 @@
-// The four corner commands: both windows flush with two screen edges, on
-// the screen size read at start-up. No margin, nothing saved.
+// The four corner commands: both windows flush with two edges of the
+// monitor the clock is on. No margin, nothing saved.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/screen_rect.h"
 #include "window/clock_windows.h"
 
 enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
 
-constexpr ScreenPoint CornerPlace(Corner corner, int32_t screenWidth, int32_t screenHeight,
-                                  int32_t width, int32_t height) {
+constexpr ScreenPoint CornerPlace(Corner corner, const ScreenRect& monitor, int32_t width, int32_t height) {
     const bool right = corner == Corner::TopRight || corner == Corner::BottomRight;
     const bool bottom = corner == Corner::BottomLeft || corner == Corner::BottomRight;
-    return {right ? screenWidth - width : 0, bottom ? screenHeight - height : 0};
+    return {right ? monitor.right - width : monitor.left, bottom ? monitor.bottom - height : monitor.top};
 }

@@ -7,6 +7,13 @@ std::string TrayTooltipText(const RecurrentAlarm& alarm, uint16_t hour, uint16_t
     return "Orlimo\r\nTime  " + time + "\r\nAlarm disabled";
 }
 
+std::optional<std::string> TrayTooltip::Changed(const RecurrentAlarm& alarm, uint16_t hour, uint16_t minute) {
+    std::string text = TrayTooltipText(alarm, hour, minute);
+    if (shown_ == text) return std::nullopt;
+    shown_ = text;
+    return text;
+}
+
 bool RestoreFromTray(BusyMark& busy, MessagePump& pump, TrayPressHost& host) {
     if (!WaitForBusyMark(busy, pump)) return false;
     busy.holder = BusyHolder::TrayPress;

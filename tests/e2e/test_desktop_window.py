@@ -124,6 +124,15 @@ class DesktopWindowTest(h.ProgramTest):
         xdotool("click", 1)
         h.wait_for(lambda: not self.menus(), 20, "the menu to close")
 
+    def choose_position(self, main, index):
+        """One of the menu's four "Position" commands, by its place in the submenu."""
+        menu = self.open_menu_on_clock(main)
+        xdotool("mousemove", *self.item_centre(menu, 3, 7))  # "Position"
+        submenu = h.wait_for(lambda: [m for m in self.menus() if m["handle"] != menu["handle"]],
+                             20, "the Position submenu")[0]
+        xdotool("mousemove", submenu["left"] + 5, self.item_centre(submenu, 0, 4)[1])
+        self.choose(submenu, index, 4)
+
 
 class FrameAndDragTest(DesktopWindowTest):
     def setUp(self):
@@ -232,12 +241,7 @@ class MenuCommandTest(DesktopWindowTest):
         h.write_settings_file(h.settings_with(place=(50, 60)))
         self.start_clock()
         main, _ = self.wait_resting(at=(50, 60))
-        menu = self.open_menu_on_clock(main)
-        xdotool("mousemove", *self.item_centre(menu, 3, 7))  # "Position"
-        submenu = h.wait_for(lambda: [m for m in self.menus() if m["handle"] != menu["handle"]],
-                             20, "the Position submenu")[0]
-        xdotool("mousemove", submenu["left"] + 5, self.item_centre(submenu, 0, 4)[1])
-        self.choose(submenu, 1, 4)  # "Bottom-Right"
+        self.choose_position(main, 1)  # "Bottom-Right"
         main, frame = self.wait_resting(at=(1280 - 334, 1024 - 494))
         self.assertEqual(place(frame), (946, 530))
         self.assertEqual(h.window_place(h.settings_file()), (50, 60))

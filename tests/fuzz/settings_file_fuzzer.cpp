@@ -25,6 +25,8 @@ public:
         stayOnTopOn = on;
     }
     void UpdateSkinMarks() override { ++skinMarks; }
+    // One monitor at the origin: nothing lies left of or above it.
+    bool MonitorAt(int32_t left, int32_t top) const override { return left >= 0 && top >= 0; }
 
     int startWithWindows = 0;
     int stayOnTop = 0;

@@ -18,6 +18,8 @@
 //   orlimo_probe resources HWND     the owner process's GDI and USER object counts, its
 //                                   kernel handle count, how many windows it owns and
 //                                   the used entries of its GDI handle table
+//   orlimo_probe timer HWND HANDLE  when the owner process's waitable timer with that handle
+//                                   value (hex) is due, as FILETIME, and whether it has signalled
 //   orlimo_probe shortcut FILE      a shortcut's target, arguments, working folder and icon
 //   orlimo_probe shellicon FILE BMP the small icon the shell shows for the file, as a picture
 // With "--out FILE" first, the report goes to that file and ends with a line
@@ -231,6 +233,37 @@ int printResources(HWND window) {
     return 0;
 }
 
+// A waitable timer of the process that owns the window, by its handle
+// value there: when it is due, as FILETIME (UTC, 100 ns since 1601), and
+// whether it has signalled. A due time already past reads as now.
+int printTimer(HWND window, const wchar_t* handleText) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    HANDLE process = OpenProcess(PROCESS_DUP_HANDLE, FALSE, pid);
+    if (!process) return 1;
+    HANDLE timer = nullptr;
+    const auto remote = reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(wcstoull(handleText, nullptr, 16)));
+    const BOOL duplicated = DuplicateHandle(process, remote, GetCurrentProcess(), &timer, TIMER_QUERY_STATE, FALSE, 0);
+    CloseHandle(process);
+    if (!duplicated) return 1;
+    struct {
+        LARGE_INTEGER RemainingTime;
+        BOOLEAN TimerState;
+    } basic{};
+    using QueryTimer = LONG(WINAPI*)(HANDLE, int, PVOID, ULONG, PULONG);
+    auto query = reinterpret_cast<QueryTimer>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryTimer")));
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    const LONG status = query ? query(timer, 0 /* TimerBasicInformation */, &basic, sizeof(basic), nullptr) : -1;
+    CloseHandle(timer);
+    if (status != 0) return 1;
+    const ULONGLONG due = ((static_cast<ULONGLONG>(now.dwHighDateTime) << 32) | now.dwLowDateTime) +
+                          static_cast<ULONGLONG>(basic.RemainingTime.QuadPart);
+    wprintf(L"%llu\t%d\n", due, basic.TimerState ? 1 : 0);
+    return 0;
+}
+
 HWND handleOf(const wchar_t* text) {
     return reinterpret_cast<HWND>(static_cast<UINT_PTR>(wcstoull(text, nullptr, 10)));
 }
@@ -315,6 +348,9 @@ int probe(int argc, wchar_t** argv) {
     if (argc >= 5 && std::wstring(argv[1]) == L"hold") {
         return holdFile(argv[2], _wtoi(argv[3]), std::wstring(argv[4]) == L"read");
     }
+    if (argc >= 4 && std::wstring(argv[1]) == L"timer") {
+        return printTimer(handleOf(argv[2]), argv[3]);
+    }
     if (argc >= 3 && std::wstring(argv[1]) == L"shortcut") {
         return PrintShortcut(argv[2]);
     }
@@ -323,7 +359,7 @@ int probe(int argc, wchar_t** argv) {
     }
     fwprintf(stderr, L"usage: orlimo_probe windows | texts HWND | focus HWND | press HWND TEXT | close HWND | "
                      L"endsession HWND | tooltips | cancelmode HWND | backdrop L T W H | fade CLASS | "
-                     L"hold FILE SECONDS read|none | resources HWND | shortcut FILE | "
+                     L"hold FILE SECONDS read|none | resources HWND | timer HWND HANDLE | shortcut FILE | "
                      L"shellicon FILE BMP\n");
     return 2;
 }

@@ -6,15 +6,18 @@
 
 namespace {
 
-TEST(AlarmMessage, PlacedInsideTheScreenOfThatMoment) {
+TEST(AlarmMessage, PlacedInsideTheMonitorOfThatMoment) {
     struct Case {
-        int32_t width, height, left, top;
+        ScreenRect monitor;
+        int32_t left, top;
     };
-    for (const Case c : {Case{1280, 1024, 1060, 854}, Case{800, 600, 580, 430},
-                         Case{1920, 1080, 1700, 910}}) {
-        const MessagePlace place = AlarmMessagePlace(c.width, c.height);
-        EXPECT_EQ(place.Left, c.left) << c.width;
-        EXPECT_EQ(place.Top, c.top) << c.height;
+    for (const Case c : {Case{{0, 0, 1280, 1024}, 1060, 854}, Case{{0, 0, 800, 600}, 580, 430},
+                         Case{{0, 0, 1920, 1080}, 1700, 910},
+                         Case{{1280, 0, 2304, 768}, 2084, 598},       // right of the primary
+                         Case{{-1920, -200, 0, 880}, -220, 710}}) {  // left of it and higher
+        const MessagePlace place = AlarmMessagePlace(c.monitor);
+        EXPECT_EQ(place.Left, c.left) << c.monitor.right;
+        EXPECT_EQ(place.Top, c.top) << c.monitor.bottom;
     }
 }
 

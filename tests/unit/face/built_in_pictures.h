@@ -1,4 +1,5 @@
-// The built-in pictures, decoded once for all scene tests.
+// The built-in pictures: those all skins share decoded once for all scene
+// tests, a skin's own decoded when asked for.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,4 +16,13 @@ inline const ScenePictures& BuiltInPictures() {
         return std::move(*loaded);
     }();
     return pictures;
+}
+
+inline SkinPictures BuiltInSkin(uint8_t skin) {
+    auto loaded = LoadSkinPictures(skin);
+    if (!loaded) {
+        ADD_FAILURE() << "skin " << int(skin) << "'s pictures do not decode";
+        return SkinPictures{};
+    }
+    return std::move(*loaded);
 }

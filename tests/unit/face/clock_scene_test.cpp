@@ -60,7 +60,7 @@ TEST(ClockScene, BeforeTheFirstTickOnlyFaceAndCapShow) {
     ClockScene scene(pictures);
     scene.BuildScene(3);
     const Bitmap32& out = scene.ClockImage().Output();
-    const Bitmap32& face = pictures.faces[3];
+    const Bitmap32 face = BuiltInSkin(3).face;
     int capPixels = 0;
     for (int y = 0; y < ClockHeight; ++y)
         for (int x = 0; x < ClockWidth; ++x) {
@@ -113,11 +113,11 @@ TEST(ClockScene, SkinFiveToSixSwapsTheHandSetAndKeepsTheAngles) {
         SCOPED_TRACE(i);
         EXPECT_EQ(layer.pivot, pivots[i - HourShadowLayer]);
         EXPECT_EQ(layer.angle, before[i]);
-        EXPECT_EQ(layer.bitmap, pictures.handSets[1][i - HourShadowLayer]);
+        EXPECT_EQ(layer.bitmap, BuiltInSkin(6).hands[i - HourShadowLayer]);
         EXPECT_EQ(layer.masterAlpha, LayerMasterAlpha(SceneLayer(i)));
     }
-    EXPECT_EQ(scene.LayerAt(FaceLayer).bitmap, pictures.faces[6]);
-    EXPECT_EQ(scene.LayerAt(CapLayer).bitmap, pictures.handSets[1][CapPicture]);
+    EXPECT_EQ(scene.LayerAt(FaceLayer).bitmap, BuiltInSkin(6).face);
+    EXPECT_EQ(scene.LayerAt(CapLayer).bitmap, BuiltInSkin(6).hands[CapPicture]);
 }
 
 constexpr SceneLayer hourAndMinuteLayers[] = {HourShadowLayer, HourHandLayer, MinuteShadowLayer, MinuteHandLayer};
@@ -132,7 +132,7 @@ TEST(ClockScene, ASkinChangeKeepsHiddenSecondHandHidden) {
         EXPECT_TRUE(scene.LayerAt(layer).visible) << layer;
     EXPECT_FALSE(scene.LayerAt(SecondShadowLayer).visible);
     EXPECT_FALSE(scene.LayerAt(SecondHandLayer).visible);
-    EXPECT_EQ(scene.LayerAt(SecondHandLayer).bitmap, BuiltInPictures().handSets[1][SecondPicture]);
+    EXPECT_EQ(scene.LayerAt(SecondHandLayer).bitmap, BuiltInSkin(6).hands[SecondPicture]);
 }
 
 TEST(ClockScene, ShowHandsRevealsThemInOneRepaint) {
@@ -201,7 +201,7 @@ TEST(ClockScene, TheCapKeepsItsPlaceForEverySkin) {
         EXPECT_EQ(cap.top, 209) << int(skin);
         EXPECT_EQ(cap.bitmap.Width(), 32);
         EXPECT_EQ(cap.bitmap.Height(), 32);
-        EXPECT_EQ(scene.LayerAt(FaceLayer).bitmap, BuiltInPictures().faces[skin]) << int(skin);
+        EXPECT_EQ(scene.LayerAt(FaceLayer).bitmap, BuiltInSkin(skin).face) << int(skin);
     }
 }
 
@@ -241,7 +241,7 @@ std::pair<int, int> inkedRows(const Bitmap32& picture) {
 TEST(ClockScene, AngleZeroPointsUpAndMinusNinetyToTheRight) {
     // The hour hand of skins 0 to 5 is 22 x 110 with its pivot at the bottom
     // centre, landing on (142, 224.5); its ink reaches up to `tip` rows above.
-    const auto [firstInk, lastInk] = inkedRows(BuiltInPictures().handSets[0][HourPicture]);
+    const auto [firstInk, lastInk] = inkedRows(BuiltInSkin(0).hands[HourPicture]);
     const double tip = 110 - firstInk;
     const double tail = 110 - lastInk - 1;
 

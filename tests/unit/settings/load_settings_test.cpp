@@ -18,8 +18,14 @@ public:
     bool StartsWithWindows() const override { return entryFound; }
     void ApplyStayOnTop(bool on) override { calls.push_back(on ? "top on" : "top off"); }
     void UpdateSkinMarks() override { calls.push_back("skin " + std::to_string(settings_.SkinIndex)); }
+    // The primary monitor, and with monitorLeft a 1920 by 1080 one left of it.
+    bool MonitorAt(int32_t left, int32_t top) const override {
+        const int32_t leftEdge = monitorLeft ? -1920 : 0;
+        return left >= leftEdge && left < 1024 && top >= 0 && top < (left < 0 ? 1080 : 768);
+    }
     std::vector<std::string> calls;
     bool entryFound = false;
+    bool monitorLeft = false;
 
 private:
     const ClockSettings& settings_;
@@ -34,13 +40,14 @@ struct Loaded {
 // Runs the start-up load over a settings file of the given bytes (none when
 // absent) on a 1024 by 768 screen, with or without a start-with-Windows
 // entry in the registry.
-Loaded load(std::optional<std::vector<uint8_t>> file, bool entryFound = false) {
+Loaded load(std::optional<std::vector<uint8_t>> file, bool entryFound = false, bool monitorLeft = false) {
     Loaded result;
     if (file) result.files.files[SettingsFileName] = *file;
     Latin1CodePage codePage;
     SettingsStore store(result.files, codePage);
     RecordingEffects effects(result.settings);
     effects.entryFound = entryFound;
+    effects.monitorLeft = monitorLeft;
     LoadSettings(result.settings, 1024, 768, store, effects);
     result.calls = effects.calls;
     return result;
@@ -151,6 +158,21 @@ TEST(LoadSettings, NegativeWindowPlaceBecomesZeroButLargeStays) {
     const Loaded loaded = load(bytes);
     EXPECT_EQ(loaded.settings.WindowLeft, 0);
     EXPECT_EQ(loaded.settings.WindowTop, 10000);
+}
+
+TEST(LoadSettings, NegativeWindowPlaceStaysWhereAMonitorLies) {
+    auto bytes = fileWith(12, 0);
+    const auto place = [&](int32_t left, int32_t top) {
+        for (int i = 0; i < 4; ++i) {
+            bytes[12 + i] = static_cast<uint8_t>(static_cast<uint32_t>(left) >> (8 * i));
+            bytes[16 + i] = static_cast<uint8_t>(static_cast<uint32_t>(top) >> (8 * i));
+        }
+        const Loaded loaded = load(bytes, false, true);
+        return std::pair{loaded.settings.WindowLeft, loaded.settings.WindowTop};
+    };
+    EXPECT_EQ(place(-1500, 100), std::pair(-1500, 100)) << "on the monitor left of the primary";
+    EXPECT_EQ(place(-3000, 100), std::pair(0, 100)) << "left of every monitor";
+    EXPECT_EQ(place(-1500, -50), std::pair(0, 0)) << "above the left monitor";
 }
 
 TEST(LoadSettings, AllZerosAndAll255) {

@@ -27,6 +27,10 @@ public:
         log.push_back("SaveSettings");
         store.SaveSettings(settings);
     }
+    void AlarmSwitched() override {
+        log.push_back("AlarmSwitched");
+        atAlarmSwitch = settings;
+    }
     void ApplyStartWithWindows() override { log.push_back(settings.StartWithWindows ? "ApplyStartWithWindows on" : "ApplyStartWithWindows off"); }
     void RedrawInfoPanel() override {
         log.push_back("RedrawInfoPanel");
@@ -38,6 +42,7 @@ public:
     ClockSettings settings;
     ClockSettings atPathSave;
     ClockSettings atPanelRedraw;
+    ClockSettings atAlarmSwitch;
     std::vector<std::string> log;
     MemoryFiles files;
     Latin1CodePage codePage;
@@ -182,7 +187,8 @@ TEST_F(SettingsPageTest, EachSwitchTogglesTheLowestBitOfItsOwnFieldAtOnce) {
         EXPECT_NE(view.switches[f.control], SwitchLook::Off);
     }
     for (const std::string& call : host.log)
-        EXPECT_TRUE(call.starts_with("red hand") || call == "RedrawInfoPanel") << call << ": a switch saves nothing";
+        EXPECT_TRUE(call.starts_with("red hand") || call == "RedrawInfoPanel" || call == "AlarmSwitched")
+            << call << ": a switch saves nothing";
 }
 
 TEST_F(SettingsPageTest, SmoothMotionSwitchesBetweenZeroAnd255) {
@@ -207,9 +213,20 @@ TEST_F(SettingsPageTest, RedHandAndAmPmActAtOnceOthersWait) {
 
     host.log.clear();
     for (PageSwitch other : {PageSwitch::StartWithWindows, PageSwitch::ShowDate, PageSwitch::ShowAlarm,
-                             PageSwitch::RecurrentEnabled})
+                             PageSwitch::RecurrentMessage, PageSwitch::OneTimeSound})
         page.ToggleSwitch(other);
     EXPECT_TRUE(host.log.empty());
+}
+
+// The wake timers follow an alarm's on switch at once, not only at the save.
+TEST_F(SettingsPageTest, AlarmOnSwitchesTellTheHostWithTheNewValue) {
+    page.ToggleSwitch(PageSwitch::RecurrentEnabled);
+    EXPECT_EQ(host.atAlarmSwitch.Recurrent.Enabled, 1);
+    page.ToggleSwitch(PageSwitch::OneTimeEnabled);
+    EXPECT_EQ(host.atAlarmSwitch.OneTime.Enabled, 1);
+    page.ToggleSwitch(PageSwitch::RecurrentEnabled);
+    EXPECT_EQ(host.atAlarmSwitch.Recurrent.Enabled, 0);
+    EXPECT_EQ(host.log, (std::vector<std::string>{"AlarmSwitched", "AlarmSwitched", "AlarmSwitched"}));
 }
 
 TEST_F(SettingsPageTest, SaveRunsItsStepsInOrderAndWritesBothFiles) {

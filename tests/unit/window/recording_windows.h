@@ -11,13 +11,8 @@
 
 class RecordingWindows : public ClockWindows, public DragInput {
 public:
-    Bitmap32 ComposeClockImage() override {
-        log("compose");
-        return Bitmap32(2, 2, Rgba(1, 2, 3));
-    }
-    void ShowInFrame(const Bitmap32& image, uint8_t alpha) override {
-        log((image.Width() == 2 ? "composite " : "picture? ") + std::to_string(alpha));
-    }
+    void ComposeClockImage() override { log("compose"); }
+    void ShowComposite(uint8_t alpha) override { log("composite " + std::to_string(alpha)); }
     void ShowFrameBitmap(uint8_t alpha) override { log("frame " + std::to_string(alpha)); }
     void SetMainAlpha(bool on, uint8_t value) override {
         log(on ? "main alpha " + std::to_string(value) : "main alpha off");

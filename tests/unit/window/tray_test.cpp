@@ -26,6 +26,27 @@ TEST(TrayTooltip, DisabledAlarmSaysSo) {
     EXPECT_EQ(TrayTooltipText(alarm, 23, 59), "Orlimo\r\nTime  23 : 59\r\nAlarm disabled");
 }
 
+TEST(TrayTooltip, GoesToTheShellOnlyWhenItsTextChanges) {
+    RecurrentAlarm alarm;
+    alarm.Hour = 7;
+    alarm.Minute = 30;
+    TrayTooltip tooltip;
+    EXPECT_EQ(tooltip.Changed(alarm, 9, 3), "Orlimo\r\nTime  09 : 03\r\nAlarm disabled");
+    // The same minute again, as every run of a smooth-motion second asks.
+    EXPECT_EQ(tooltip.Changed(alarm, 9, 3), std::nullopt);
+    EXPECT_EQ(tooltip.Changed(alarm, 9, 3), std::nullopt);
+    EXPECT_EQ(tooltip.Changed(alarm, 9, 4), "Orlimo\r\nTime  09 : 04\r\nAlarm disabled");
+    // The alarm switched on within the minute shows at once.
+    alarm.Enabled = 1;
+    EXPECT_EQ(tooltip.Changed(alarm, 9, 4), "Orlimo\r\nTime    09 : 04\r\nAlarm  07 : 30");
+    alarm.Minute = 45;
+    EXPECT_EQ(tooltip.Changed(alarm, 9, 4), "Orlimo\r\nTime    09 : 04\r\nAlarm  07 : 45");
+    EXPECT_EQ(tooltip.Changed(alarm, 9, 4), std::nullopt);
+    // Back to a text shown before still counts as a change.
+    alarm.Minute = 30;
+    EXPECT_EQ(tooltip.Changed(alarm, 9, 4), "Orlimo\r\nTime    09 : 04\r\nAlarm  07 : 30");
+}
+
 class RecordingTrayHost : public TrayPressHost {
 public:
     explicit RecordingTrayHost(BusyMark& busy) : busy_(busy) {

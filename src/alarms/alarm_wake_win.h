@@ -1,0 +1,34 @@
+// Waking the computer for the alarms: one waitable timer per alarm that
+// resumes Windows from sleep a minute before the alarm's next moment, and
+// the display turned on while a ring after such a wake is seen or heard.
+// A power plan that disallows wake timers simply does not wake.
+#pragma once
+
+#include <windows.h>
+
+#include "settings/clock_settings.h"
+
+class AlarmWake {
+public:
+    AlarmWake();
+    // Cancels both timers: a clock that has ended wakes nothing.
+    ~AlarmWake();
+    AlarmWake(const AlarmWake&) = delete;
+    AlarmWake& operator=(const AlarmWake&) = delete;
+
+    // Each alarm's timer set for its next moment, or cancelled when it has none.
+    void Schedule(const ClockSettings& settings);
+    void CancelAll();
+
+    // WM_POWERBROADCAST: the system resumed by itself (a timer) or because
+    // the user is there.
+    void OnPowerBroadcast(WPARAM event);
+    // A ring has happened; with something to see or hear after a timer's
+    // wake, the display comes on for the length of the message's fade.
+    void AfterRing(bool seenOrHeard);
+
+private:
+    HANDLE recurrentTimer_ = nullptr;
+    HANDLE oneTimeTimer_ = nullptr;
+    bool wokenWithoutUser_ = false;
+};
