@@ -78,7 +78,7 @@ DisplayGeometry GeometryAt(DisplayScale scale) {
     g.messageTime = scale.Pixels(messageTime);
     g.messageFontPixels = scale.Pixels(messageFontPixels);
     // AlarmMessagePlace owns the insets: where it puts the window on a screen of no size.
-    const MessagePlace origin = AlarmMessagePlace(0, 0);
+    const MessagePlace origin = AlarmMessagePlace(ScreenRect{});
     g.messageRightInset = scale.Pixels(-origin.Left);
     g.messageBottomInset = scale.Pixels(-origin.Top);
     g.pageWidth = scale.Pixels(PageWidth);

@@ -106,7 +106,7 @@ TEST(DisplayGeometry, AtNinetySixDpiIsTodaysProgram) {
     const Bitmap32 message = assetFile("message/alarm.png");
     EXPECT_EQ(g.messageWidth, message.Width());
     EXPECT_EQ(g.messageHeight, message.Height());
-    const MessagePlace place = AlarmMessagePlace(1920, 1080);
+    const MessagePlace place = AlarmMessagePlace(ScreenRect{0, 0, 1920, 1080});
     EXPECT_EQ(g.messageRightInset, 1920 - place.Left);
     EXPECT_EQ(g.messageBottomInset, 1080 - place.Top);
 
