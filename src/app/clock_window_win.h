@@ -110,7 +110,6 @@ private:
     void AlarmSwitched() override;
     void SaveAlarmPaths() override;
     void ShowSecondHand(bool visible) override;
-    int PixelsPerInch() const override { return face_.PixelsPerInch(); }
 
     // DesktopWindowsOwner
     void PaintClockWindow(HDC dc, const RECT& client) override { Paint(dc, client); }
