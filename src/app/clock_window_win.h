@@ -110,7 +110,7 @@ private:
     void AlarmSwitched() override;
     void SaveAlarmPaths() override;
     void ShowSecondHand(bool visible) override;
-    int PixelsPerInch() const override { return face_.PixelsPerInch(); }
+    int PixelsPerInch() const override { return face_.Scale().Dpi(); }
 
     // DesktopWindowsOwner
     void PaintClockWindow(HDC dc, const RECT& client) override { Paint(dc, client); }
