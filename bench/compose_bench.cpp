@@ -57,7 +57,7 @@ std::unique_ptr<ClockScene> runningScene(uint8_t skin) {
     settings.Recurrent.Hour = 7;
     settings.Recurrent.Minute = 30;
     turnTo(*scene, ((10 * 60 + 8) * 60 + 30) * 1000);
-    RedrawInfoPanel(*scene, settings, {16, "Wednesday", "December"}, true, 10, text, 96);
+    RedrawInfoPanel(*scene, settings, {16, "Wednesday", "December"}, true, 10, text, PanelFont(96));
     scene->ShowHands(true);
     return scene;
 }

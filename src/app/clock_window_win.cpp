@@ -56,7 +56,7 @@ void ClockWindow::Create() {
     screenWidth_ = GetSystemMetrics(SM_CXSCREEN);
     screenHeight_ = GetSystemMetrics(SM_CYSCREEN);
     if (HDC screen = GetDC(nullptr)) {
-        face_.SetPixelsPerInch(GetDeviceCaps(screen, LOGPIXELSY));
+        face_.SetDisplayScale(DisplayScale(GetDeviceCaps(screen, LOGPIXELSY)));
         ReleaseDC(nullptr, screen);
     }
     const std::wstring exe = ExecutablePath();

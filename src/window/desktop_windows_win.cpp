@@ -4,10 +4,8 @@
 
 #include "platform/dib_win.h"
 #include "platform/message_loop_win.h"
-#include "platform/wide_text_win.h"
 #include "window/composite.h"
 #include "window/fades.h"
-#include "window/frame_file_size.h"
 #include "window/frame_files_win.h"
 #include "window/mouse_routing.h"
 
@@ -41,10 +39,7 @@ void setTopmost(HWND window, bool on) {
 }  // namespace
 
 bool DesktopWindows::CreateFrame(const std::wstring& programFolder) {
-    const std::wstring path = programFolder + L"orm.pro";
-    if (!FrameFileLengthAccepted(FrameFileLength(path), ExpectedFrameFileSize)) return false;
-    FrameFilesWin files(clock_);
-    auto image = LoadFrameImage(Narrow(path), files);
+    auto image = LoadFramePicture(programFolder, DisplayScale(), clock_);
     if (!image) return false;
     frameImage_ = std::move(*image);
     SetWindowPos(clock_, nullptr, 0, 0, frameImage_.Width(), frameImage_.Height(),
