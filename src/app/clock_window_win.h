@@ -29,6 +29,7 @@
 #include "settings/settings_page_host.h"
 #include "settings/settings_page_win.h"
 #include "window/desktop_windows_win.h"
+#include "window/display_geometry.h"
 #include "window/popup_menu_win.h"
 #include "window/tray.h"
 #include "window/tray_icon_win.h"
@@ -66,6 +67,9 @@ private:
 
     void OnTick();
     void OnDisplayChange();
+    // Windows moved the window onto a monitor of another scale (or the
+    // scale changed): both windows and the clock image at the new one.
+    void OnDpiChanged(int dpi, const RECT& suggested);
     // The monitor with the largest part of the clock window.
     ScreenRect ClockMonitor() const;
     void OnTrayPress(MouseButton button);
@@ -125,6 +129,8 @@ private:
     int32_t screenWidth_ = 0;
     int32_t screenHeight_ = 0;
     std::wstring programFolder_;  // ends in a backslash
+    // Every size and place of the clock at the scale it is shown at.
+    DisplayGeometry geometry_ = GeometryAt(DisplayScale{});
 
     BusyMark busy_;
     WindowsMessagePump pump_;
