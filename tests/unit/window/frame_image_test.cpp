@@ -165,3 +165,26 @@ TEST(FrameFileCheck, AcceptsOnlyTheShippedLengthOrNoFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame window's picture: each file as it is where it was drawn for the
+// scale, the 2x file shrunk to the window's size in between.
+TEST(FramePictureAt, ShrinksTheDoubleFileOnlyBetweenItsScales) {
+    const auto normal = DecodeFrameImage(shippedFrameFile());
+    const auto doubled = DecodeFrameImage(shippedFrameFile("orm2x.pro"));
+    ASSERT_TRUE(normal && doubled);
+    EXPECT_EQ(FramePictureAt(*normal, DisplayScale(96)), *normal);
+    EXPECT_EQ(FramePictureAt(*doubled, DisplayScale(192)), *doubled);
+    for (int dpi : {120, 144, 168}) {
+        const DisplayGeometry g = GeometryAt(DisplayScale(dpi));
+        const Bitmap32 picture = FramePictureAt(*doubled, g.scale);
+        EXPECT_EQ(picture.Width(), g.windowWidth) << dpi;
+        EXPECT_EQ(picture.Height(), g.windowHeight) << dpi;
+        EXPECT_EQ(picture, ResampleByArea(*doubled, dpi / 192.0, g.windowWidth, g.windowHeight,
+                                          PixelAlpha::Premultiplied))
+            << dpi;
+    }
+}
+
+}  // namespace
