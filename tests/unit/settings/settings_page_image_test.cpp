@@ -50,6 +50,19 @@ void expectChangesOnlyWithin(const Bitmap32& a, const Bitmap32& b, const std::ve
     for (size_t i = 0; i < areas.size(); ++i) EXPECT_GT(changedIn[i], 20) << "control " << i << " looks the same";
 }
 
+// Every button in each of the states changes the page only within its place.
+void expectButtonStatesWithin(const PagePictures& pictures, const Bitmap32& plain, const std::vector<PageRect>& places,
+                              std::initializer_list<ButtonState> states) {
+    for (ButtonState state : states) {
+        PageLook look;
+        look.buttons.fill(state);
+        Bitmap32 lit;
+        ComposePage(lit, pictures, look);
+        SCOPED_TRACE(static_cast<int>(state));
+        expectChangesOnlyWithin(plain, lit, places);
+    }
+}
+
 class SettingsPageImage : public testing::Test {
 protected:
     void SetUp() override {
@@ -84,14 +97,7 @@ TEST_F(SettingsPageImage, SwitchLooksLandOnTheirSquares) {
 TEST_F(SettingsPageImage, EveryButtonStateShowsWithinItsButton) {
     std::vector<PageRect> places;
     for (int i = 0; i < PageButtonCount; ++i) places.push_back(ButtonAt(static_cast<PageButton>(i)).place);
-    for (ButtonState state : {ButtonState::Hot, ButtonState::Down, ButtonState::Disabled}) {
-        PageLook look;
-        look.buttons.fill(state);
-        Bitmap32 lit;
-        ComposePage(lit, pictures, look);
-        SCOPED_TRACE(static_cast<int>(state));
-        expectChangesOnlyWithin(plain, lit, places);
-    }
+    expectButtonStatesWithin(pictures, plain, places, {ButtonState::Hot, ButtonState::Down, ButtonState::Disabled});
 }
 
 // The page at other scales: the pictures of the set for the scale (or the
@@ -124,14 +130,7 @@ TEST_P(ScaledSettingsPage, IsTheScaledSizeAndItsSwitchesAndButtonsShowAtTheirSca
 
     std::vector<PageRect> buttons;
     for (int i = 0; i < PageButtonCount; ++i) buttons.push_back(PagePlaceAt(ButtonAt(static_cast<PageButton>(i)).place, scale));
-    for (ButtonState state : {ButtonState::Hot, ButtonState::Down}) {
-        PageLook look;
-        look.buttons.fill(state);
-        Bitmap32 lit;
-        ComposePage(lit, pictures, look);
-        SCOPED_TRACE(static_cast<int>(state));
-        expectChangesOnlyWithin(plain, lit, buttons);
-    }
+    expectButtonStatesWithin(pictures, plain, buttons, {ButtonState::Hot, ButtonState::Down});
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ScaledSettingsPage, testing::Values(120, 144, 168, 192));
