@@ -72,10 +72,10 @@ class DisplayScaleTest(h.ProgramTest):
         h.STATE.mkdir(parents=True, exist_ok=True)
         cls.server = None
         if not display_up():
-            log = open(h.STATE / "display-scale-x.log", "w")
-            cls.server = subprocess.Popen(["Xvfb", DISPLAY, "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-                                           "-nolisten", "tcp"], stdin=subprocess.DEVNULL, stdout=log,
-                                          stderr=log, start_new_session=True)
+            with open(h.STATE / "display-scale-x.log", "w") as log:
+                cls.server = subprocess.Popen(["Xvfb", DISPLAY, "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+                                               "-nolisten", "tcp"], stdin=subprocess.DEVNULL, stdout=log,
+                                              stderr=log, start_new_session=True)
             h.wait_for(display_up, 10, f"the display {DISPLAY}")
         cls.saved_env = dict(h.ENV)
         h.ENV.update(DISPLAY=DISPLAY, WINEPREFIX=str(PREFIX))
@@ -212,6 +212,23 @@ class DisplayScaleTest(h.ProgramTest):
 
     def test_c_at_200_percent_everything_is_twice_as_large_and_sharp(self):
         self.scaled(192)
+
+    def test_d_at_200_percent_the_alarm_message_is_twice_as_large_and_as_far_in(self):
+        self.use_dpi(192)
+        # 2026-12-14 is a Monday; the alarm rings at 07:30.
+        h.write_settings_file(h.settings_with(place=CLOCK_PLACE, days=[1], RecurrentEnabled=1, RecurrentMessageOn=1,
+                                              RecurrentHour=7, RecurrentMinute=30))
+        self.start(faketime="@2026-12-14 07:29:57")
+        message = h.wait_win_window(h.ALARM_CLASS, "Alarm", visible=True, timeout=40)
+        self.assertEqual((message["width"], message["height"]), (400, 300))
+        self.assertEqual((message["left"], message["top"]), (SCREEN[0] - 440, SCREEN[1] - 340))
+        # "07:30" in black, centred in the time box at (64, 56), 81 by 22.
+        h.wait_for(lambda: h.win_window(h.ALARM_CLASS)["alpha"] >= 250, 10, "the message faded in")
+        pixel = screen_pixels(h.screenshot(h.STATE / "message-192.png"))
+        dark = [(x, y) for y in range(message["top"] + 112, message["top"] + 156)
+                for x in range(message["left"] + 128, message["left"] + 290) if max(pixel(x, y)) < 60]
+        self.assertGreater(len(dark), 4 * 80, "the time's digits, in a font twice as large")
+        self.assertLess(max(x for x, _ in dark) - min(x for x, _ in dark), 162)
 
     def scaled(self, dpi):
         if type(self).edge_at_100 is None:
