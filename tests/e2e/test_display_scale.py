@@ -235,6 +235,7 @@ class DisplayScaleTest(h.ProgramTest):
             self.skipTest("needs the 100 % measure of the first test")
         clock = self.start_still(dpi)
         self.check_windows(clock, dpi)
+        self.assertEqual((clock["left"], clock["top"]), CLOCK_PLACE, "the stored place is in screen pixels")
         pixel = screen_pixels(h.screenshot(h.STATE / f"scale-{dpi}.png"))
         self.check_hands(pixel, clock, dpi)
         self.check_panel(pixel, clock, dpi)
