@@ -649,9 +649,11 @@ def light_hands(s):
         surface, ctx = new_pic(w, h, s)
         draw(ctx)
         shade_fill(ctx, w / 2, half, lit, body, shade)
-        # A fine dark edge keeps the bar crisp where it crosses the light marks.
+        # A fine dark edge keeps the bar crisp where it crosses the light marks:
+        # a hairline of the display's own pixels, so at a larger scale it does
+        # not widen into a soft rim.
         draw(ctx)
-        ctx.set_line_width(0.7)
+        ctx.set_line_width(0.7 / s)
         ctx.set_source_rgba(*hexrgb("#3c4046"), 0.45)
         ctx.stroke()
         pics[name] = (surface, body)
