@@ -51,8 +51,8 @@ struct PanelLine {
 };
 
 // The lines in drawing order: date (top 50), alarm (75), AM/PM (0) and
-// weekday (25) in 96-DPI units, each only when its options say so. `hourNow` is the hour of
-// the local time at the moment of drawing.
+// weekday (25) in 96-DPI units, each only when its options say so.
+// `hourNow` is the hour of the local time at the moment of drawing.
 std::vector<PanelLine> PanelLines(const ClockSettings& settings, const PanelDate& date, int hourNow);
 
 // Left edge of a centred line, (panel width - text width) / 2 truncated toward zero.

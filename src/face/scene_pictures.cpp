@@ -2,10 +2,12 @@
 // names, all or nothing.
 #include "face/scene_pictures.h"
 
+#include <algorithm>
 #include <string>
 
 #include "assets/embedded_assets.h"
 #include "gfx/area_resample.h"
+#include "gfx/key_colour.h"
 #include "gfx/png_decode.h"
 
 namespace {
@@ -13,6 +15,15 @@ namespace {
 constexpr const char* handFiles[HandPictureCount] = {"hour_shadow.png", "hour.png", "minute_shadow.png",
                                                      "minute.png", "second_shadow.png", "second.png",
                                                      "cap.png"};
+
+// A face: opaque, the key colour outside its case.
+bool hasKeyColour(const Bitmap32& picture) {
+    for (int y = 0; y < picture.Height(); ++y) {
+        const Color32* row = picture.Row(y);
+        if (std::find(row, row + picture.Width(), KeyColour) != row + picture.Width()) return true;
+    }
+    return false;
+}
 
 bool load(const std::string& name, DisplayScale scale, Bitmap32& into) {
     auto bitmap = LoadPictureAt(name, scale);
@@ -31,8 +42,9 @@ std::optional<Bitmap32> LoadPictureAt(const std::string& name, DisplayScale scal
     // of the normal picture tells without decoding it.
     const std::optional<PngSize> normal = ReadPngSize(FindAsset(name));
     if (!normal) return std::nullopt;
-    return ResampleByArea(*drawn, choice.shrink, scale.Pixels(normal->width), scale.Pixels(normal->height),
-                          PixelAlpha::Straight);
+    const int width = scale.Pixels(normal->width), height = scale.Pixels(normal->height);
+    if (hasKeyColour(*drawn)) return ResampleKeyedByArea(*drawn, choice.shrink, width, height, KeyColour);
+    return ResampleByArea(*drawn, choice.shrink, width, height, PixelAlpha::Straight);
 }
 
 std::optional<ScenePictures> LoadScenePictures(DisplayScale scale) {

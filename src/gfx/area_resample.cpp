@@ -65,3 +65,17 @@ Bitmap32 ResampleByArea(const Bitmap32& source, double ratio, int width, int hei
     }
     return out;
 }
+
+Bitmap32 ResampleKeyedByArea(const Bitmap32& source, double ratio, int width, int height, Color32 key) {
+    Bitmap32 weighted = source;
+    for (int y = 0; y < weighted.Height(); ++y) {
+        Color32* row = weighted.Row(y);
+        for (int x = 0; x < weighted.Width(); ++x) row[x].a = row[x] == key ? 0 : 255;
+    }
+    Bitmap32 result = ResampleByArea(weighted, ratio, width, height, PixelAlpha::Straight);
+    for (int y = 0; y < height; ++y) {
+        Color32* row = result.Row(y);
+        for (int x = 0; x < width; ++x) row[x] = row[x].a < 128 ? key : Color32{row[x].b, row[x].g, row[x].r, 255};
+    }
+    return result;
+}

@@ -19,3 +19,11 @@ enum class PixelAlpha { Straight, Premultiplied };
 // faded. `ratio` is output pixels per source pixel, meant to be at most 1;
 // above 1 the result is a blocky enlargement.
 Bitmap32 ResampleByArea(const Bitmap32& source, double ratio, int width, int height, PixelAlpha alpha);
+
+// An opaque picture whose see-through part is the key colour (a face outside
+// its case), resampled the same way but keeping the key apart: an output
+// pixel is the key where the key covers at least half of it, as the art
+// tools decide for their own sets, and otherwise the average of the other
+// colours there, opaque. A blend of the key and a colour would not be
+// see-through and would show as a fringe around the clock.
+Bitmap32 ResampleKeyedByArea(const Bitmap32& source, double ratio, int width, int height, Color32 key);

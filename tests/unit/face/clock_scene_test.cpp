@@ -10,6 +10,7 @@
 
 #include "built_in_pictures.h"
 #include "face/hand_angles.h"
+#include "gfx/key_colour.h"
 
 namespace {
 
@@ -321,6 +322,16 @@ TEST(ClockSceneAtAScale, LayersLieWhereTheGeometryPutsThem) {
             EXPECT_EQ(scene.LayerAt(SceneLayer(i)).pivot, g.HandPivot(SceneLayer(i), HandSet::Dark)) << i;
             EXPECT_EQ(scene.LayerAt(SceneLayer(i)).position, g.HandPosition(SceneLayer(i))) << i;
         }
+        // The face outside its case: the see-through key or an opaque colour,
+        // never a pink blend of the two that the window would show.
+        const Bitmap32& face = scene.LayerAt(FaceLayer).bitmap;
+        int blends = 0;
+        for (int y = 0; y < face.Height(); ++y)
+            for (int x = 0; x < face.Width(); ++x) {
+                const Color32 c = face.At(x, y);
+                blends += c.a != 255 || (!(c == KeyColour) && c.r > c.g + 60 && c.b > c.g + 60) ? 1 : 0;
+            }
+        EXPECT_EQ(blends, 0);
         // A skin of the other hand set takes that set's pivots.
         ASSERT_TRUE(scene.ApplySkin(1));
         EXPECT_EQ(scene.LayerAt(MinuteHandLayer).pivot, g.HandPivot(MinuteHandLayer, HandSet::Light));

@@ -98,4 +98,26 @@ TEST(ResampleByArea, PartlyCoveredLastColumnIsNotFaded) {
     EXPECT_EQ(out.At(2, 0), Rgba(40, 80, 120, 255));
 }
 
+// A face's edge against the see-through key: each shrunk pixel is the key
+// or an opaque colour of the case alone, never a blend of the two.
+TEST(ResampleKeyedByArea, EachPixelIsTheKeyOrTheOtherColoursAlone) {
+    const Color32 key = Rgba(255, 0, 255), grey = Rgba(100, 100, 100), white = Rgba(250, 250, 250);
+    // Six pixels shrunk by 2/3 to four: each output pixel covers one and a half.
+    const auto row = [&](int keys, Color32 last) {
+        Bitmap32 picture(6, 1, grey);
+        for (int x = 0; x < keys; ++x) picture.At(x, 0) = key;
+        picture.At(5, 0) = last;
+        return picture;
+    };
+    const Bitmap32 edge = row(2, white);
+    const Bitmap32 shrunk = ResampleKeyedByArea(edge, 2.0 / 3, 4, 1, key);
+    EXPECT_EQ(shrunk.At(0, 0), key);                   // key alone
+    EXPECT_EQ(shrunk.At(1, 0), grey);                  // one third key: the grey alone, opaque
+    EXPECT_EQ(shrunk.At(2, 0), grey);
+    EXPECT_EQ(shrunk.At(3, 0), Rgba(200, 200, 200));   // a third grey, two thirds white
+    EXPECT_EQ(ResampleKeyedByArea(row(4, grey), 2.0 / 3, 4, 1, key).At(2, 0), key);  // two thirds key
+    // Without the key kept apart the edge pixel would be a pink blend.
+    EXPECT_NE(ResampleByArea(edge, 2.0 / 3, 4, 1, PixelAlpha::Straight).At(1, 0), grey);
+}
+
 }  // namespace
