@@ -1,7 +1,8 @@
 // Our compositor against pixman on the real clock scene, in one run: a full
 // frame each way, and our repaint of one clock second and of one 60 ms
 // smooth-motion step at many times of day, for a skin with light hands (0)
-// and one with dark ones (6). Each is repeated, the repetitions shuffled
+// and one with dark ones (6), at 96 DPI and at 2x (192 DPI, four times the
+// pixels). Each is repeated, the repetitions shuffled
 // among the others, so that a slow spell of a shared machine does not fall
 // on one side of a ratio; the ratios, printed last, use the fastest
 // repetition of each and, for comparison, the median.
@@ -24,16 +25,18 @@
 
 namespace {
 
-const ScenePictures& pictures() {
-    static const ScenePictures p = [] {
-        auto loaded = LoadScenePictures();
+const ScenePictures& pictures(DisplayScale scale) {
+    static std::map<int, ScenePictures> decoded;
+    auto found = decoded.find(scale.Dpi());
+    if (found == decoded.end()) {
+        auto loaded = LoadScenePictures(scale);
         if (!loaded) {
             std::fputs("orlimo_bench: the built-in pictures do not decode\n", stderr);
             std::exit(1);
         }
-        return std::move(*loaded);
-    }();
-    return p;
+        found = decoded.emplace(scale.Dpi(), std::move(*loaded)).first;
+    }
+    return found->second;
 }
 
 constexpr int MillisecondsPerHalfDay = 12 * 3600 * 1000;
@@ -46,8 +49,8 @@ void turnTo(ClockScene& scene, int millisecondOfDay) {
 }
 
 // The scene as the running program holds it: skin, panel text, all hands.
-std::unique_ptr<ClockScene> runningScene(uint8_t skin) {
-    auto scene = std::make_unique<ClockScene>(pictures());
+std::unique_ptr<ClockScene> runningScene(uint8_t skin, DisplayScale scale) {
+    auto scene = std::make_unique<ClockScene>(pictures(scale), scale);
     scene->BuildScene(skin);
     FreeTypeRasterizer text;
     ClockSettings settings;
@@ -57,15 +60,17 @@ std::unique_ptr<ClockScene> runningScene(uint8_t skin) {
     settings.Recurrent.Hour = 7;
     settings.Recurrent.Minute = 30;
     turnTo(*scene, ((10 * 60 + 8) * 60 + 30) * 1000);
-    RedrawInfoPanel(*scene, settings, {16, "Wednesday", "December"}, true, 10, text, 96);
+    RedrawInfoPanel(*scene, settings, {16, "Wednesday", "December"}, true, 10, text, PanelFontAt(scale));
     scene->ShowHands(true);
     return scene;
 }
 
+// Each benchmark's arguments: the skin and the display's DPI.
 uint8_t skinOf(const benchmark::State& state) { return static_cast<uint8_t>(state.range(0)); }
+DisplayScale scaleOf(const benchmark::State& state) { return DisplayScale(static_cast<int>(state.range(1))); }
 
 void BM_OurFullCompose(benchmark::State& state) {
-    auto scene = runningScene(skinOf(state));
+    auto scene = runningScene(skinOf(state), scaleOf(state));
     for (auto _ : state) {
         scene->ClockImage().InvalidateAll();
         scene->Changed();
@@ -74,7 +79,7 @@ void BM_OurFullCompose(benchmark::State& state) {
 }
 
 void BM_PixmanFullCompose(benchmark::State& state) {
-    auto scene = runningScene(skinOf(state));
+    auto scene = runningScene(skinOf(state), scaleOf(state));
     PixmanScene pixman(scene->ClockImage());
     for (auto _ : state) {
         pixman.ComposeAll(scene->ClockImage());
@@ -94,8 +99,8 @@ void BM_PixmanFullCompose(benchmark::State& state) {
 
 // Steps of `stepMs` from many times of day: every 16 steps the clock jumps
 // to another time (untimed), then each step is timed on its own.
-void stepsFromManyTimes(benchmark::State& state, int stepMs, uint8_t skin) {
-    auto scene = runningScene(skin);
+void stepsFromManyTimes(benchmark::State& state, int stepMs) {
+    auto scene = runningScene(skinOf(state), scaleOf(state));
     int now = 0;
     int run = 0;
     long long dirtyArea = 0;
@@ -115,19 +120,19 @@ void stepsFromManyTimes(benchmark::State& state, int stepMs, uint8_t skin) {
     state.counters["dirty_pixels"] = benchmark::Counter(static_cast<double>(dirtyArea), benchmark::Counter::kAvgIterations);
 }
 
-void BM_OurSecondUpdate(benchmark::State& state) { stepsFromManyTimes(state, 1000, skinOf(state)); }
-void BM_OurSmoothStep(benchmark::State& state) { stepsFromManyTimes(state, 60, skinOf(state)); }
+void BM_OurSecondUpdate(benchmark::State& state) { stepsFromManyTimes(state, 1000); }
+void BM_OurSmoothStep(benchmark::State& state) { stepsFromManyTimes(state, 60); }
 
 constexpr int Repetitions = 15;
 constexpr double SecondsPerRepetition = 0.1;
 
-BENCHMARK(BM_PixmanFullCompose)->Arg(0)->Arg(6)->Repetitions(Repetitions)->MinTime(SecondsPerRepetition)
+BENCHMARK(BM_PixmanFullCompose)->ArgsProduct({{0, 6}, {96, 192}})->Repetitions(Repetitions)->MinTime(SecondsPerRepetition)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OurFullCompose)->Arg(0)->Arg(6)->Repetitions(Repetitions)->MinTime(SecondsPerRepetition)
+BENCHMARK(BM_OurFullCompose)->ArgsProduct({{0, 6}, {96, 192}})->Repetitions(Repetitions)->MinTime(SecondsPerRepetition)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OurSecondUpdate)->Arg(0)->Arg(6)->Repetitions(Repetitions)->MinTime(SecondsPerRepetition)
+BENCHMARK(BM_OurSecondUpdate)->ArgsProduct({{0, 6}, {96, 192}})->Repetitions(Repetitions)->MinTime(SecondsPerRepetition)
     ->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OurSmoothStep)->Arg(0)->Arg(6)->Repetitions(Repetitions)->MinTime(SecondsPerRepetition)
+BENCHMARK(BM_OurSmoothStep)->ArgsProduct({{0, 6}, {96, 192}})->Repetitions(Repetitions)->MinTime(SecondsPerRepetition)
     ->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The console report, then the ratios that the targets are about.
@@ -143,17 +148,26 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\npixman full compose / ours, fastest repetitions (median ones)\n"
+        std::printf("\npixman full compose / ours at the same scale, fastest repetitions (median ones)\n"
                     "targets: full compose >= 1, second update >= 10\n");
-        for (const char* skin : {"0", "6"}) {
-            const auto pixman = seconds_.find(std::string("BM_PixmanFullCompose/") + skin);
-            if (pixman == seconds_.end()) continue;
-            std::printf("skin %s:\n", skin);
-            for (const char* name : {"BM_OurFullCompose", "BM_OurSecondUpdate", "BM_OurSmoothStep"}) {
-                const auto ours = seconds_.find(std::string(name) + "/" + skin);
-                if (ours == seconds_.end()) continue;
-                std::printf("  %-20s %6.1f (%.1f)\n", name, fastest(pixman->second) / fastest(ours->second),
-                            median(pixman->second) / median(ours->second));
+        for (const char* dpi : {"96", "192"}) {
+            for (const char* skin : {"0", "6"}) {
+                const std::string args = std::string(skin) + "/" + dpi;
+                const auto pixman = seconds_.find("BM_PixmanFullCompose/" + args);
+                if (pixman == seconds_.end()) continue;
+                std::printf("skin %s at %s DPI:\n", skin, dpi);
+                for (const char* name : {"BM_OurFullCompose", "BM_OurSecondUpdate", "BM_OurSmoothStep"}) {
+                    const auto ours = seconds_.find(std::string(name) + "/" + args);
+                    if (ours == seconds_.end()) continue;
+                    std::printf("  %-20s %6.1f (%.1f)", name, fastest(pixman->second) / fastest(ours->second),
+                                median(pixman->second) / median(ours->second));
+                    // At 2x, also against pixman's frame at 96 DPI: what the goal was set against.
+                    const auto normal = seconds_.find(std::string("BM_PixmanFullCompose/") + skin + "/96");
+                    if (args.ends_with("/192") && normal != seconds_.end())
+                        std::printf("   against 96 DPI's: %6.1f (%.1f)", fastest(normal->second) / fastest(ours->second),
+                                    median(normal->second) / median(ours->second));
+                    std::printf("\n");
+                }
             }
         }
     }

@@ -4,6 +4,8 @@
 function(orlimo_embed_assets target assets_dir)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${assets_dir} ${assets_dir}/*)
   list(FILTER files EXCLUDE REGEX "^(frame|icon)/")  # these ship beside the exe or as resources
+  # The 1.5x and 2x picture sets are in too: the program decodes only the
+  # set its display's scale needs, and only when it needs it.
   list(SORT files)
 
   if(WIN32)

@@ -2,8 +2,12 @@
 
 #include "settings/clock_settings.h"
 
-MessagePlace AlarmMessagePlace(const ScreenRect& monitor) {
-    return {monitor.right - 220, monitor.bottom - 170};
+MessagePlace AlarmMessagePlace(const ScreenRect& monitor, DisplayScale scale) {
+    return {monitor.right - scale.Pixels(220), monitor.bottom - scale.Pixels(170)};
+}
+
+MessageLayout AlarmMessageLayout(DisplayScale scale) {
+    return {scale.Pixels(200), scale.Pixels(150), scale.Pixels(IntRect{64, 56, 64 + 81, 56 + 22}), scale.Pixels(19)};
 }
 
 std::string AlarmMessageText(uint8_t hour, uint8_t minute) {

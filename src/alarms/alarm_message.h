@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "gfx/bitmap32.h"
+#include "gfx/display_scale.h"
 #include "platform/screen_rect.h"
 
 struct MessagePlace {
@@ -13,9 +15,20 @@ struct MessagePlace {
     int32_t Top = 0;
 };
 
-// 220 and 170 pixels inside the right and bottom edges of the whole monitor
-// (not the work area), so the 200 by 150 window keeps 20 pixels clear.
-MessagePlace AlarmMessagePlace(const ScreenRect& monitor);
+// 220 and 170 pixels (at 96 DPI, s times that at a scale s) inside the
+// right and bottom edges of the whole monitor (not the work area), so the
+// 200 by 150 window keeps 20 pixels clear.
+MessagePlace AlarmMessagePlace(const ScreenRect& monitor, DisplayScale scale = DisplayScale{});
+
+// The window at a scale: its size (its picture's), the box its time is
+// centred in (a press there is no click) and the time's em in pixels.
+struct MessageLayout {
+    int width = 0;
+    int height = 0;
+    IntRect time;
+    int fontPixels = 0;
+};
+MessageLayout AlarmMessageLayout(DisplayScale scale);
 
 // "07:05" for hour 7, minute 5.
 std::string AlarmMessageText(uint8_t hour, uint8_t minute);

@@ -2,24 +2,22 @@
 
 #include <algorithm>
 
-#include "assets/embedded_assets.h"
-#include "gfx/png_decode.h"
+#include "platform/built_in_picture.h"
 #include "platform/dib_win.h"
+#include "platform/display_dpi_win.h"
 #include "platform/wide_text_win.h"
 #include "platform/window_class_names.h"
 
 namespace {
 
-constexpr int WindowWidth = 200;  // the picture's size
-constexpr int WindowHeight = 150;
-constexpr RECT TimeBounds{64, 56, 64 + 81, 56 + 22};  // the time is centred in it
 constexpr UINT_PTR FadeTimerId = 1;
 constexpr UINT FadeStepMilliseconds = 100;
 
 // The picture as a top-down 32-bit DIB section; nullptr when the asset is
 // missing or damaged, and the window then shows a plain grey field.
-HBITMAP loadPicture() {
-    const auto decoded = DecodePng(FindAsset("message/alarm.png"));
+HBITMAP loadPicture(DisplayScale scale) {
+    const MessageLayout normal = AlarmMessageLayout(DisplayScale{});
+    const auto decoded = BuiltInPictureAt("message/alarm.png", normal.width, normal.height, scale);
     if (!decoded || decoded->Empty()) return nullptr;
     const BITMAPINFO info = TopDownBitmapInfo(decoded->Width(), decoded->Height());
     void* bits = nullptr;
@@ -45,18 +43,29 @@ void AlarmMessageWindow::Create() {
                 .caption = L"Alarm",
                 .style = WS_POPUP,
                 .exStyle = WS_EX_TOPMOST | WS_EX_LAYERED | WS_EX_TOOLWINDOW,  // no taskbar button
-                .bounds = {0, 0, WindowWidth, WindowHeight},
+                .bounds = {0, 0, layout_.width, layout_.height},
                 .owner = GetDesktopWindow()});
     SetOpacity(0);
-    picture_ = loadPicture();
-    timeFont_ =
-        CreateFontW(-19, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
+    applyScale(DisplayScale::BaseDpi);
+}
+
+void AlarmMessageWindow::applyScale(int dpi) {
+    const DisplayScale scale(dpi);
+    if (timeFont_ && scale == scale_) return;
+    scale_ = scale;
+    layout_ = AlarmMessageLayout(scale);
+    if (picture_) DeleteObject(picture_);
+    picture_ = loadPicture(scale);
+    if (timeFont_) DeleteObject(timeFont_);
+    timeFont_ = CreateFontW(-layout_.fontPixels, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                            L"Arial");
 }
 
 void AlarmMessageWindow::ShowAlarmMessage(uint8_t hour, uint8_t minute, const ScreenRect& monitor) {
-    const MessagePlace place = AlarmMessagePlace(monitor);
-    SetWindowPos(Handle(), nullptr, place.Left, place.Top, WindowWidth, WindowHeight,
+    applyScale(MonitorDpi(monitor));
+    const MessagePlace place = AlarmMessagePlace(monitor, scale_);
+    SetWindowPos(Handle(), nullptr, place.Left, place.Top, layout_.width, layout_.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SetOpacity(0);
     timeText_ = Widen(AlarmMessageText(hour, minute));
@@ -92,7 +101,8 @@ void AlarmMessageWindow::BringToFront() {
 // A click is a press and a release: the press must start on the picture
 // (the time takes no clicks) and the release come within the window.
 void AlarmMessageWindow::OnLeftButtonDown(POINT at) {
-    pressedOnPicture_ = !PtInRect(&TimeBounds, at);
+    const RECT time{layout_.time.left, layout_.time.top, layout_.time.right, layout_.time.bottom};
+    pressedOnPicture_ = !PtInRect(&time, at);
     if (pressedOnPicture_) SetCapture(Handle());
 }
 
@@ -125,7 +135,7 @@ void AlarmMessageWindow::Paint(HDC dc, const RECT& client) {
     if (picture_) {
         HDC pictureDc = CreateCompatibleDC(dc);
         HGDIOBJ old = SelectObject(pictureDc, picture_);
-        BitBlt(dc, 0, 0, WindowWidth, WindowHeight, pictureDc, 0, 0, SRCCOPY);
+        BitBlt(dc, 0, 0, layout_.width, layout_.height, pictureDc, 0, 0, SRCCOPY);
         SelectObject(pictureDc, old);
         DeleteDC(pictureDc);
     } else {
@@ -135,7 +145,7 @@ void AlarmMessageWindow::Paint(HDC dc, const RECT& client) {
     HGDIOBJ oldFont = SelectObject(dc, timeFont_);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
-    RECT timeRect = TimeBounds;
+    RECT timeRect{layout_.time.left, layout_.time.top, layout_.time.right, layout_.time.bottom};
     DrawTextW(dc, timeText_.c_str(), static_cast<int>(timeText_.size()), &timeRect,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, oldFont);

@@ -18,8 +18,9 @@ public:
     // Creates the hidden window with its picture and the time's font.
     void Create();
 
-    // Places the window on this monitor as it is at this moment, shows the
-    // time at opacity 0 and starts the fade from the beginning.
+    // Places the window on this monitor as it is at this moment, at that
+    // monitor's scale, shows the time at opacity 0 and starts the fade from
+    // the beginning.
     void ShowAlarmMessage(uint8_t hour, uint8_t minute, const ScreenRect& monitor);
 
 protected:
@@ -32,9 +33,13 @@ private:
     void OnLeftButtonUp(POINT at);
     void OnPictureClick();
     void SetOpacity(uint8_t alpha);
+    // The picture and the font for the scale of this DPI.
+    void applyScale(int dpi);
     void BringToFront();
 
-    HBITMAP picture_ = nullptr;  // the 200 by 150 picture
+    DisplayScale scale_;
+    MessageLayout layout_ = AlarmMessageLayout(scale_);
+    HBITMAP picture_ = nullptr;  // the window's size
     HFONT timeFont_ = nullptr;
     std::wstring timeText_ = L"00:00";
     MessageFade fade_;

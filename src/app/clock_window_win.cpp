@@ -4,14 +4,15 @@
 #include <shellapi.h>
 
 #include "platform/dib_win.h"
+#include "platform/display_dpi_win.h"
 #include "platform/local_clock_win.h"
 #include "platform/message_loop_win.h"
 #include "platform/monitors_win.h"
 #include "platform/program_path_win.h"
 #include "platform/wide_text_win.h"
 #include "platform/window_class_names.h"
-#include "window/clock_image_place.h"
 #include "window/composite.h"
+#include "window/dpi_change.h"
 #include "window/maker_site.h"
 #include "window/monitor_placement.h"
 #include "window/taskbar_button_win.h"
@@ -55,10 +56,6 @@ void ClockWindow::Create() {
     alarms_.SetOwner(Handle());
     screenWidth_ = GetSystemMetrics(SM_CXSCREEN);
     screenHeight_ = GetSystemMetrics(SM_CYSCREEN);
-    if (HDC screen = GetDC(nullptr)) {
-        face_.SetPixelsPerInch(GetDeviceCaps(screen, LOGPIXELSY));
-        ReleaseDC(nullptr, screen);
-    }
     const std::wstring exe = ExecutablePath();
     programFolder_ = exe.substr(0, exe.find_last_of(L'\\') + 1);
 }
@@ -83,24 +80,31 @@ void ClockWindow::Start() {
     }
     settings_.Load(screenWidth_, screenHeight_, *this);
     alarms_.ScheduleWake();
+
+    // The scale of the monitor where the clock was left (the stored place
+    // is in that monitor's pixels), then the place for the clock at that size.
+    const ClockSettings& s = settings_.Record();
+    geometry_ = GeometryAt(DisplayScale(MonitorDpi({s.WindowLeft, s.WindowTop, s.WindowLeft + InitialWindowWidth,
+                                                    s.WindowTop + InitialWindowHeight})));
+    face_.SetDisplayScale(geometry_.scale);
     {
         const ClockReading now = ReadLocalClock();
-        WarmUpPanelText(face_.PanelFontSpec(), std::string(WeekdayNames.at(now.DayOfWeek - 1)) + " " +
-                                                   std::string(MonthNames.at(now.Month - 1)) + " 0123456789:AMP");
+        const std::string today =
+            std::string(WeekdayNames.at(now.DayOfWeek - 1)) + " " + std::string(MonthNames.at(now.Month - 1));
+        WarmUpPanelText(PanelFontAt(geometry_.scale), today + " 0123456789:AMP");
     }
-
-    const ClockSettings& s = settings_.Record();
     const ScreenPoint place =
-        StartPlace(Monitors(), {s.WindowLeft, s.WindowTop}, InitialWindowWidth, InitialWindowHeight);
-    SetWindowPos(Handle(), nullptr, place.x, place.y, InitialWindowWidth, InitialWindowHeight,
+        StartPlace(Monitors(), {s.WindowLeft, s.WindowTop}, geometry_.windowWidth, geometry_.windowHeight);
+    SetWindowPos(Handle(), nullptr, place.x, place.y, geometry_.windowWidth, geometry_.windowHeight,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     ProcessMessages();
 
-    if (!desktop_.CreateFrame(programFolder_)) return EndStart();
+    if (!desktop_.CreateFrame(programFolder_, geometry_)) return EndStart();
 
     face_.Load(s.SkinIndex, [this](const IntRect& dirty) {
-        const RECT area{ClockImageLeft + dirty.left, ClockImageTop + dirty.top, ClockImageLeft + dirty.right,
-                        ClockImageTop + dirty.bottom};
+        const IntRect& image = geometry_.clockImage;
+        const RECT area{image.left + dirty.left, image.top + dirty.top, image.left + dirty.right,
+                        image.top + dirty.bottom};
         InvalidateRect(Handle(), &area, FALSE);
     });
     ProcessMessages();
@@ -165,6 +169,9 @@ LRESULT ClockWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DISPLAYCHANGE:
         OnDisplayChange();
         break;
+    case WM_DPICHANGED:
+        OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_POWERBROADCAST:
         alarms_.OnPowerBroadcast(wParam);
         return TRUE;
@@ -194,8 +201,8 @@ LRESULT ClockWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 // Each pixel is drawn once, the see-through colour only around the clock
 // image, so the window paints straight to the screen without flicker.
 void ClockWindow::Paint(HDC dc, const RECT& client) {
-    const RECT image{ClockImageLeft, ClockImageTop, ClockImageLeft + ClockImageWidth,
-                     ClockImageTop + ClockImageHeight};
+    const IntRect& place = geometry_.clockImage;
+    const RECT image{place.left, place.top, place.right, place.bottom};
     const RECT around[] = {{client.left, client.top, client.right, image.top},
                            {client.left, image.bottom, client.right, client.bottom},
                            {client.left, image.top, image.left, image.bottom},
@@ -206,7 +213,7 @@ void ClockWindow::Paint(HDC dc, const RECT& client) {
         if (strip.right > strip.left && strip.bottom > strip.top) FillRect(dc, &strip, seeThrough);
     if (!picture) FillRect(dc, &image, seeThrough);
     DeleteObject(seeThrough);
-    if (picture) PaintBitmap(dc, *picture, ClockImageLeft, ClockImageTop);
+    if (picture) PaintBitmap(dc, *picture, image.left, image.top);
 }
 
 void ClockWindow::OnTick() {
@@ -280,6 +287,20 @@ void ClockWindow::OnDisplayChange() {
         desktop_.MoveTo(*place);
         SavePlaceAndSettings();
     }
+}
+
+void ClockWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+    const DpiChangePlan plan =
+        PlanDpiChange(geometry_.scale, dpi, {suggested.left, suggested.top, suggested.right, suggested.bottom});
+    if (plan.redraw) {
+        const DisplayGeometry geometry = GeometryAt(plan.scale);
+        if (!desktop_.ChangeScale(programFolder_, geometry, plan.window)) return;
+        geometry_ = geometry;
+        face_.SetDisplayScale(plan.scale);  // repaints the whole clock image
+    } else {
+        desktop_.MoveTo({plan.window.left, plan.window.top});
+    }
+    InvalidateRect(Handle(), nullptr, FALSE);
 }
 
 ScreenRect ClockWindow::ClockMonitor() const {

@@ -29,6 +29,7 @@
 #include "settings/settings_page_host.h"
 #include "settings/settings_page_win.h"
 #include "window/desktop_windows_win.h"
+#include "window/display_geometry.h"
 #include "window/popup_menu_win.h"
 #include "window/tray.h"
 #include "window/tray_icon_win.h"
@@ -67,6 +68,9 @@ private:
 
     void OnTick();
     void OnDisplayChange();
+    // Windows moved the window onto a monitor of another scale (or the
+    // scale changed): both windows and the clock image at the new one.
+    void OnDpiChanged(int dpi, const RECT& suggested);
     // The monitor with the largest part of the clock window.
     ScreenRect ClockMonitor() const;
     void OnTrayPress(MouseButton button);
@@ -111,7 +115,6 @@ private:
     void AlarmSwitched() override;
     void SaveAlarmPaths() override;
     void ShowSecondHand(bool visible) override;
-    int PixelsPerInch() const override { return face_.PixelsPerInch(); }
 
     // DesktopWindowsOwner
     void PaintClockWindow(HDC dc, const RECT& client) override { Paint(dc, client); }
@@ -127,6 +130,8 @@ private:
     int32_t screenWidth_ = 0;
     int32_t screenHeight_ = 0;
     std::wstring programFolder_;  // ends in a backslash
+    // Every size and place of the clock at the scale it is shown at.
+    DisplayGeometry geometry_ = GeometryAt(DisplayScale{});
 
     BusyMark busy_;
     WindowsMessagePump pump_;

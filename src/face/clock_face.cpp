@@ -1,12 +1,50 @@
+// The face's scene, rebuilt whole when the display's scale changes.
 #include "face/clock_face.h"
 
 void ClockFace::Load(uint8_t skinIndex, std::function<void(const IntRect&)> onRepaint) {
-    pictures_ = LoadScenePictures();
-    if (!pictures_) return;
-    scene_ = std::make_unique<ClockScene>(*pictures_);
+    onRepaint_ = std::move(onRepaint);
+    scene_.reset();
     panelShown_.reset();
-    scene_->ClockImage().OnRepaint(std::move(onRepaint));
+    auto pictures = LoadScenePictures(scale_);
+    if (!pictures) return;
+    pictures_ = std::make_unique<ScenePictures>(std::move(*pictures));
+    scene_ = std::make_unique<ClockScene>(*pictures_, scale_);
+    scene_->ClockImage().OnRepaint(onRepaint_);
     if (!scene_->BuildScene(skinIndex)) scene_.reset();
+}
+
+void ClockFace::SetDisplayScale(DisplayScale scale) {
+    if (scale == scale_) return;
+    if (!scene_) {
+        scale_ = scale;
+        return;
+    }
+    auto loaded = LoadScenePictures(scale);
+    if (!loaded) return;
+    auto pictures = std::make_unique<ScenePictures>(std::move(*loaded));
+    auto scene = std::make_unique<ClockScene>(*pictures, scale);
+    if (!scene->BuildScene(scene_->Skin())) return;
+
+    scene->BeginUpdate();
+    for (int i = 0; i < SceneLayerCount; ++i) {
+        const auto layer = static_cast<SceneLayer>(i);
+        if (scene_->LayerAt(layer).kind == LayerKind::Rotating) scene->SetAngle(layer, scene_->LayerAt(layer).angle);
+        scene->SetVisible(layer, scene_->LayerAt(layer).visible);
+    }
+    const FontSpec font = PanelFontAt(scale);
+    if (panelShown_) {
+        scene->SetPanelBitmap(DrawInfoPanel(pictures->panel, panelShown_->first, text_, font, scale));
+        panelShown_->second = font;
+    }
+    scene->EndUpdate();
+    // Every pixel of the new image, in one repaint.
+    scene->ClockImage().OnRepaint(onRepaint_);
+    scene->ClockImage().InvalidateAll();
+    scene->Changed();
+
+    scene_ = std::move(scene);
+    pictures_ = std::move(pictures);
+    scale_ = scale;
 }
 
 const Bitmap32* ClockFace::Image() const { return scene_ ? &scene_->ClockImage().Output() : nullptr; }
@@ -30,8 +68,8 @@ void ClockFace::ApplySkin(uint8_t skinIndex) {
 void ClockFace::RedrawInfoPanel(const ClockSettings& settings, const PanelDate& date, bool firstTick,
                                 int hourNow) {
     if (!scene_) return;
-    auto shown = std::pair{PanelLines(settings, date, hourNow), PanelFont(pixelsPerInch_)};
+    auto shown = std::pair{PanelLines(settings, date, hourNow), PanelFontAt(scale_)};
     if (!firstTick && panelShown_ == shown) return;
-    ::RedrawInfoPanel(*scene_, settings, date, firstTick, hourNow, text_, pixelsPerInch_);
+    ::RedrawInfoPanel(*scene_, settings, date, firstTick, hourNow, text_, shown.second);
     panelShown_ = std::move(shown);
 }

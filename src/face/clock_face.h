@@ -1,8 +1,7 @@
 // The clock face as the program shows it: the scene built from the
 // built-in pictures, its hands, its skin and its info panel, drawn with the
-// screen's own text at the screen's pixels per inch. Until Load succeeds
-// every call does nothing, so a damaged picture leaves an empty clock, not
-// a crash.
+// screen's own text at the display's scale. Until Load succeeds every call
+// does nothing, so a damaged picture leaves an empty clock, not a crash.
 #pragma once
 
 #include <cstdint>
@@ -22,11 +21,20 @@ class ClockFace {
 public:
     explicit ClockFace(TextRasterizer& text) : text_(text) {}
 
-    // Decodes the pictures and builds the scene in the skin. onRepaint hears
-    // of every area of the clock image that changed.
+    // Decodes the pictures and builds the scene in the skin at the display
+    // scale. onRepaint hears of every area of the clock image that changed.
     void Load(uint8_t skinIndex, std::function<void(const IntRect&)> onRepaint);
 
-    // The clock image, or nothing before Load.
+    // The display's scale; 96 DPI until set. Before Load it is the scale Load
+    // builds at. After it the scene is built again from the new scale's
+    // pictures, keeping the skin, the hands' angles, what is shown and the
+    // panel's lines, and the whole new image is repainted once. When the new
+    // scale's pictures do not decode, the clock stays at the scale it has.
+    void SetDisplayScale(DisplayScale scale);
+    // The scale the clock image is drawn at.
+    DisplayScale Scale() const { return scale_; }
+
+    // The clock image, s times the 96-DPI size, or nothing before Load.
     const Bitmap32* Image() const;
 
     void TurnHands(const HandAngles& angles, bool showSecondHand);
@@ -42,16 +50,12 @@ public:
     // every run of a fifth second, 16 times for one change at most.
     void RedrawInfoPanel(const ClockSettings& settings, const PanelDate& date, bool firstTick, int hourNow);
 
-    // The screen's pixels per inch, which sizes the panel's font.
-    void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
-    int PixelsPerInch() const { return pixelsPerInch_; }
-    // The panel's font at that pixels per inch.
-    FontSpec PanelFontSpec() const { return PanelFont(pixelsPerInch_); }
-
 private:
     TextRasterizer& text_;
-    int pixelsPerInch_ = 96;
-    std::optional<ScenePictures> pictures_;
+    DisplayScale scale_;
+    std::function<void(const IntRect&)> onRepaint_;
+    // The scene refers to its pictures, so both live on the heap and move together.
+    std::unique_ptr<ScenePictures> pictures_;
     std::unique_ptr<ClockScene> scene_;
     std::optional<std::pair<std::vector<PanelLine>, FontSpec>> panelShown_;
 };

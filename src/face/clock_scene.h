@@ -1,36 +1,22 @@
-// The clock scene: nine layers over a black 286 x 449 image, face at the
-// bottom, then the info panel, each hand above its shadow, the cap on top.
-// BuildScene makes them once; ApplySkin swaps in another skin's pictures.
+// The clock scene: nine layers over a black 286 x 449 image (at 96 DPI;
+// s times that at a display scale s), face at the bottom, then the info
+// panel, each hand above its shadow, the cap on top. BuildScene makes them
+// once; ApplySkin swaps in another skin's pictures.
 #pragma once
 
 #include <cstdint>
 
+#include "face/scene_geometry.h"
 #include "face/scene_pictures.h"
 #include "gfx/layered_image.h"
-
-inline constexpr int ClockWidth = 286;
-inline constexpr int ClockHeight = 449;
-
-// The layer indices, which are also the drawing order.
-enum SceneLayer : int {
-    FaceLayer = 0,
-    PanelLayer = 1,
-    HourShadowLayer = 2,
-    HourHandLayer = 3,
-    MinuteShadowLayer = 4,
-    MinuteHandLayer = 5,
-    SecondShadowLayer = 6,
-    SecondHandLayer = 7,
-    CapLayer = 8,
-    SceneLayerCount = 9,
-};
 
 // 48 for the shadows, 255 for everything else.
 uint8_t LayerMasterAlpha(SceneLayer layer);
 
 class ClockScene {
 public:
-    explicit ClockScene(const ScenePictures& pictures);
+    // The pictures must be those of the scale's picture set (LoadScenePictures).
+    explicit ClockScene(const ScenePictures& pictures, DisplayScale scale = DisplayScale());
     ClockScene(const ClockScene&) = delete;
     ClockScene& operator=(const ClockScene&) = delete;
 
@@ -67,10 +53,15 @@ public:
     LayeredImage& ClockImage() { return image_; }
     const LayeredImage& ClockImage() const { return image_; }
     const ScenePictures& Pictures() const { return pictures_; }
+    const SceneGeometry& Geometry() const { return geometry_; }
+    // The skin shown: the last one built or applied.
+    uint8_t Skin() const { return skin_; }
 
 private:
-    void setHandPicture(SceneLayer layer, uint8_t skin, Bitmap32 picture);
+    void setHandPicture(SceneLayer layer, HandSet hands, Bitmap32 picture);
 
     const ScenePictures& pictures_;
-    LayeredImage image_{ClockWidth, ClockHeight};
+    SceneGeometry geometry_;
+    LayeredImage image_;
+    uint8_t skin_ = 0;
 };

@@ -34,6 +34,12 @@ FontSpec PanelFont(int pixelsPerInch) {
     return {.family = "Arial", .bold = true, .emPixels = (points * ppi * 2 + 72) / 144};
 }
 
+FontSpec PanelFontAt(DisplayScale scale) {
+    FontSpec font = PanelFont(DisplayScale::BaseDpi);
+    font.emPixels = scale.Pixels(font.emPixels);
+    return font;
+}
+
 std::vector<PanelLine> PanelLines(const ClockSettings& settings, const PanelDate& date, int hourNow) {
     const Color32 colour = InfoPanelColor(settings.SkinIndex);
     std::vector<PanelLine> lines;
@@ -50,21 +56,21 @@ std::vector<PanelLine> PanelLines(const ClockSettings& settings, const PanelDate
 }
 
 Bitmap32 DrawInfoPanel(const Bitmap32& blank, const std::vector<PanelLine>& lines, TextRasterizer& rasterizer,
-                       const FontSpec& font) {
+                       const FontSpec& font, DisplayScale scale) {
     Bitmap32 panel = blank;
     for (const PanelLine& line : lines) {
         const int left = LineLeft(panel.Width(), rasterizer.MeasureWidth(line.text, font));
-        DrawAntialiasedText(panel, rasterizer, font, line.text, left, line.top, line.colour);
+        DrawAntialiasedText(panel, rasterizer, font, line.text, left, scale.Pixels(line.top), line.colour);
     }
     return panel;
 }
 
 void RedrawInfoPanel(ClockScene& scene, const ClockSettings& settings, const PanelDate& date, bool firstTick,
-                     int hourNow, TextRasterizer& rasterizer, int pixelsPerInch) {
+                     int hourNow, TextRasterizer& rasterizer, const FontSpec& font) {
     scene.BeginUpdate();
     if (firstTick) scene.SetVisible(PanelLayer, true);
     scene.SetPanelBitmap(DrawInfoPanel(scene.Pictures().panel, PanelLines(settings, date, hourNow), rasterizer,
-                                       PanelFont(pixelsPerInch)));
+                                       font, scene.Geometry().scale));
     scene.ClockImage().SetMasterAlpha(PanelLayer, 255);
     scene.EndUpdate();
     scene.Changed();

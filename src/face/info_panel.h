@@ -1,6 +1,7 @@
 // The info panel: up to four centred lines (AM/PM, weekday, month and day,
 // the recurrent alarm) drawn anti-aliased on a fresh transparent 200 x 100
-// bitmap, which becomes the scene's PanelLayer.
+// bitmap (s times that at a display scale s), which becomes the scene's
+// PanelLayer.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 
 #include "face/clock_scene.h"
 #include "gfx/bitmap32.h"
+#include "gfx/display_scale.h"
 #include "gfx/text_rasterizer.h"
 #include "settings/clock_settings.h"
 
@@ -36,6 +38,9 @@ Color32 InfoPanelColor(uint8_t skinIndex);
 int PanelFontPoints(int pixelsPerInch);
 // Bold "Arial" at that size: its em in pixels is points * ppi / 72, rounded.
 FontSpec PanelFont(int pixelsPerInch);
+// The panel's font at a display scale: the 96-DPI em scaled like any other
+// length, so the text grows with the panel and 96 DPI keeps its size.
+FontSpec PanelFontAt(DisplayScale scale);
 
 struct PanelLine {
     std::string text;
@@ -46,19 +51,20 @@ struct PanelLine {
 };
 
 // The lines in drawing order: date (top 50), alarm (75), AM/PM (0) and
-// weekday (25), each only when its options say so. `hourNow` is the hour of
-// the local time at the moment of drawing.
+// weekday (25) in 96-DPI units, each only when its options say so.
+// `hourNow` is the hour of the local time at the moment of drawing.
 std::vector<PanelLine> PanelLines(const ClockSettings& settings, const PanelDate& date, int hourNow);
 
 // Left edge of a centred line, (panel width - text width) / 2 truncated toward zero.
 inline int LineLeft(int panelWidth, int textWidth) { return (panelWidth - textWidth) / 2; }
 
-// A copy of the blank panel with the lines drawn on it: each placed by its
-// width at the normal size, drawn from a rendering at 16 times the size.
+// A copy of the blank panel (drawn for `scale`) with the lines drawn on it:
+// each placed by its width at the normal size, drawn from a rendering at 16
+// times the size, its top scaled.
 Bitmap32 DrawInfoPanel(const Bitmap32& blank, const std::vector<PanelLine>& lines,
-                       TextRasterizer& rasterizer, const FontSpec& font);
+                       TextRasterizer& rasterizer, const FontSpec& font, DisplayScale scale = DisplayScale());
 
-// The whole redraw (the main window's RedrawInfoPanel): new panel bitmap, the layer
-// shown while the first tick runs, one Changed.
+// The whole redraw (the main window's RedrawInfoPanel) at the scene's scale:
+// new panel bitmap, the layer shown while the first tick runs, one Changed.
 void RedrawInfoPanel(ClockScene& scene, const ClockSettings& settings, const PanelDate& date,
-                     bool firstTick, int hourNow, TextRasterizer& rasterizer, int pixelsPerInch);
+                     bool firstTick, int hourNow, TextRasterizer& rasterizer, const FontSpec& font);

@@ -97,3 +97,15 @@ std::optional<Bitmap32> DecodePng(std::span<const uint8_t> bytes) {
     if (!readBgra(d)) return std::nullopt;
     return std::move(d.bitmap);
 }
+
+std::optional<PngSize> ReadPngSize(std::span<const uint8_t> bytes) {
+    // The signature, then the header chunk's length and type, then width and height.
+    constexpr uint8_t start[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (bytes.size() < sizeof(start) + 8 || std::memcmp(bytes.data(), start, sizeof(start)) != 0) return std::nullopt;
+    const auto bigEndian = [&](size_t at) {
+        return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+    };
+    const uint32_t width = bigEndian(sizeof(start)), height = bigEndian(sizeof(start) + 4);
+    if (width == 0 || height == 0 || width > MaxPngSide || height > MaxPngSide) return std::nullopt;
+    return PngSize{static_cast<int>(width), static_cast<int>(height)};
+}

@@ -22,3 +22,12 @@ inline constexpr size_t MaxPngChunkBytes = 1u << 20;  // any one ancillary chunk
 // opaque where the file has no transparency. Nothing for input that is not
 // a whole, sane PNG within the bounds.
 std::optional<Bitmap32> DecodePng(std::span<const uint8_t> bytes);
+
+struct PngSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The size a PNG's header states, read without decoding anything; nothing
+// for bytes that do not begin with a PNG signature and its header chunk.
+std::optional<PngSize> ReadPngSize(std::span<const uint8_t> bytes);

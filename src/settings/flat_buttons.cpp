@@ -2,16 +2,16 @@
 // the page's control table.
 #include "settings/flat_buttons.h"
 
-std::optional<PageButton> ButtonUnder(int x, int y) {
+std::optional<PageButton> ButtonUnder(int x, int y, DisplayScale scale) {
     for (int i = 0; i < PageButtonCount; ++i) {
         const auto control = static_cast<PageButton>(i);
-        if (ButtonAt(control).place.Contains(x, y)) return control;
+        if (PagePlaceAt(ButtonAt(control).place, scale).Contains(x, y)) return control;
     }
     return std::nullopt;
 }
 
 bool FlatButtons::MouseMove(int x, int y) {
-    const std::optional<PageButton> under = ButtonUnder(x, y);
+    const std::optional<PageButton> under = ButtonUnder(x, y, scale_);
     if (under == hot_) return false;
     const bool wasLit = hot_.has_value();
     hot_ = under;
@@ -25,7 +25,7 @@ bool FlatButtons::MouseLeave() {
 }
 
 bool FlatButtons::LeftDown(int x, int y) {
-    hot_ = ButtonUnder(x, y);
+    hot_ = ButtonUnder(x, y, scale_);
     pressed_ = hot_;
     return pressed_.has_value();
 }
@@ -33,7 +33,7 @@ bool FlatButtons::LeftDown(int x, int y) {
 std::optional<PageButton> FlatButtons::LeftUp(int x, int y) {
     const std::optional<PageButton> pressed = pressed_;
     pressed_.reset();
-    hot_ = ButtonUnder(x, y);
+    hot_ = ButtonUnder(x, y, scale_);
     if (pressed && pressed == hot_) return pressed;
     return std::nullopt;
 }

@@ -10,6 +10,9 @@
 
 class FlatButtons {
 public:
+    // Points arrive in the page's pixels at this scale.
+    explicit FlatButtons(DisplayScale scale = DisplayScale{}) : scale_(scale) {}
+
     // Each gives true when a button's state changed and the page needs painting.
     bool MouseMove(int x, int y);
     bool MouseLeave();
@@ -23,9 +26,10 @@ public:
     std::array<ButtonState, PageButtonCount> States() const;
 
 private:
+    DisplayScale scale_;
     std::optional<PageButton> hot_;
     std::optional<PageButton> pressed_;
 };
 
-// The button under a point of the page, if any.
-std::optional<PageButton> ButtonUnder(int x, int y);
+// The button under a point of the page at this scale, if any.
+std::optional<PageButton> ButtonUnder(int x, int y, DisplayScale scale = DisplayScale{});

@@ -21,6 +21,4 @@ public:
     virtual void RedrawInfoPanel() = 0;
     // Shows or hides the second hand and its shadow together, in one repaint.
     virtual void ShowSecondHand(bool visible) = 0;
-    // The screen's pixels per inch, measured at start-up.
-    virtual int PixelsPerInch() const = 0;
 };

@@ -96,3 +96,8 @@ FileChooserText ChooserText(FileChooser chooser) {
     }
     return {};
 }
+
+PageRect PagePlaceAt(PageRect units, DisplayScale scale) {
+    const IntRect edges = scale.Pixels(IntRect{units.left, units.top, units.left + units.width, units.top + units.height});
+    return {edges.left, edges.top, edges.Width(), edges.Height()};
+}

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "gfx/display_scale.h"
+
 inline constexpr int PageWidth = 800;
 inline constexpr int PageHeight = 600;
 
@@ -19,6 +21,14 @@ struct PageRect {
     bool Contains(int x, int y) const { return x >= left && x < left + width && y >= top && y < top + height; }
     bool operator==(const PageRect&) const = default;
 };
+
+// A control's place at a display scale: its edges scaled by DisplayScale's
+// rule, so controls that meet at 96 DPI meet at every scale.
+PageRect PagePlaceAt(PageRect units, DisplayScale scale);
+
+// The edit boxes' bold "MS Sans Serif", in pixels at 96 DPI; s times that
+// at a scale s.
+inline constexpr int PageEditFontPixels = 15;
 
 // The seven pictures a switch can show: a ring when off, a plain disc when
 // on, and for a weekday the disc with the day's initial (one picture serves

@@ -5,9 +5,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <cmath>
-
 #include "platform/dib_win.h"
+#include "platform/display_dpi_win.h"
 #include "platform/file_dialog_win.h"
 #include "platform/wide_text_win.h"
 #include "platform/window_class_names.h"
@@ -25,10 +24,10 @@ constexpr PageEdit tabOrder[] = {PageEdit::RecurrentTime, PageEdit::OneTimeTime,
 
 RECT rectOf(const PageRect& r) { return {r.left, r.top, r.left + r.width, r.top + r.height}; }
 
-std::optional<PageSwitch> switchUnder(int x, int y) {
+std::optional<PageSwitch> switchUnder(int x, int y, DisplayScale scale) {
     for (int i = 0; i < PageSwitchCount; ++i) {
         const auto control = static_cast<PageSwitch>(i);
-        if (SwitchPlace(control).Contains(x, y)) return control;
+        if (PagePlaceAt(SwitchPlace(control), scale).Contains(x, y)) return control;
     }
     return std::nullopt;
 }
@@ -102,20 +101,42 @@ void SettingsPageWindow::createHints() {
 void SettingsPageWindow::Attach(SettingsPageHost& host) {
     host_ = &host;
     page_ = std::make_unique<SettingsPage>(host, static_cast<SettingsPageView&>(*this));
-    // Bold "MS Sans Serif" of 1056 / pixels-per-inch points, halves to the even
-    // neighbour like the panel font: about 15 pixels high at any setting.
-    const int pixelsPerInch = host.PixelsPerInch() > 0 ? host.PixelsPerInch() : 96;
-    const int points = static_cast<int>(std::nearbyint(1056.0 / pixelsPerInch));
+}
+
+void SettingsPageWindow::applyScale(int dpi) {
+    const DisplayScale scale(dpi);
+    if (editFont_ && scale == scale_) return;
+    scale_ = scale;
+    SetWindowPos(Handle(), nullptr, 0, 0, scale.Pixels(PageWidth), scale.Pixels(PageHeight),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (editFont_) DeleteObject(editFont_);
-    editFont_ = CreateFontW(-MulDiv(points, pixelsPerInch, 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
-                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                            DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+    editFont_ = CreateFontW(-scale.Pixels(PageEditFontPixels), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                            L"MS Sans Serif");
     // Thin inner margins: "00:00" in this font just fits the 42-pixel boxes.
-    for (HWND box : edits_) {
+    const int margin = scale.Pixels(1);
+    for (int i = 0; i < PageEditCount; ++i) {
+        HWND box = edits_[i];
         if (!box) continue;
+        const PageRect place = placeOf(EditAt(static_cast<PageEdit>(i)).place);
+        SetWindowPos(box, nullptr, place.left, place.top, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(editFont_), FALSE);
-        SendMessageW(box, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
+        SendMessageW(box, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin));
     }
+    if (hints_) {
+        for (int i = 0; i < PageButtonCount; ++i) {
+            TTTOOLINFOW tool{};
+            tool.cbSize = TTTOOLINFOW_V2_SIZE;
+            tool.hwnd = Handle();
+            tool.uId = static_cast<UINT_PTR>(i + 1);
+            tool.rect = rectOf(placeOf(ButtonAt(static_cast<PageButton>(i)).place));
+            SendMessageW(hints_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+        }
+    }
+    buttons_ = FlatButtons(scale_);
+    pictures_.reset();  // drawn again for this scale when next shown
+    canvas_ = Bitmap32{};
+    canvasStale_ = true;
 }
 
 void SettingsPageWindow::ShowPage() {
@@ -123,6 +144,9 @@ void SettingsPageWindow::ShowPage() {
         bringToFront();
         return;
     }
+    // It first opens centred on the primary screen, later where it stays.
+    const ScreenRect primary{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    applyScale(placed_ ? WindowDpi(Handle()) : MonitorDpi(primary));
     placeOnFirstShow();
     Show();  // OnShow runs as the window turns visible
     bringToFront();
@@ -136,8 +160,8 @@ void SettingsPageWindow::bringToFront() {
 // Centred on the screen the first time, and there it stays.
 void SettingsPageWindow::placeOnFirstShow() {
     if (placed_) return;
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - PageWidth) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - PageHeight) / 2;
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - scale_.Pixels(PageWidth)) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - scale_.Pixels(PageHeight)) / 2;
     SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     placed_ = true;
 }
@@ -145,9 +169,9 @@ void SettingsPageWindow::placeOnFirstShow() {
 void SettingsPageWindow::OnShow() {
     // Decoded while the page is open only: the 800 by 600 background and
     // the canvas are 4 MB that a clock which just shows the time never needs.
-    if (!pictures_) pictures_ = LoadPagePictures();
+    if (!pictures_) pictures_ = LoadPagePictures(scale_);
     placeOnFirstShow();
-    buttons_ = FlatButtons{};
+    buttons_ = FlatButtons(scale_);
     look_.buttons = buttons_.States();
     if (page_) page_->Fill();
     canvasStale_ = true;
@@ -155,7 +179,7 @@ void SettingsPageWindow::OnShow() {
 
 void SettingsPageWindow::ShowSwitch(PageSwitch control, SwitchLook look) {
     look_.switches[static_cast<int>(control)] = look;
-    repaint(SwitchPlace(control));
+    repaint(placeOf(SwitchPlace(control)));
 }
 
 void SettingsPageWindow::SetEditText(PageEdit control, std::string_view text) {
@@ -203,14 +227,14 @@ void SettingsPageWindow::repaintButtons() {
     for (int i = 0; i < PageButtonCount; ++i) {
         if (states[i] == look_.buttons[i]) continue;
         look_.buttons[i] = states[i];
-        repaint(ButtonAt(static_cast<PageButton>(i)).place);
+        repaint(placeOf(ButtonAt(static_cast<PageButton>(i)).place));
     }
 }
 
 void SettingsPageWindow::OnMouseDown(int x, int y, bool left) {
     // Any button toggles a switch, a double click twice: the window class
     // asks for no double clicks, so each press arrives as a press.
-    if (const auto control = switchUnder(x, y); control && page_) page_->ToggleSwitch(*control);
+    if (const auto control = switchUnder(x, y, scale_); control && page_) page_->ToggleSwitch(*control);
     if (left && buttons_.LeftDown(x, y)) {
         SetCapture(Handle());
         repaintButtons();
@@ -286,6 +310,10 @@ LRESULT SettingsPageWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
             return 0;
         }
         break;
+    case WM_DPICHANGED:  // moved onto a monitor of another scale
+        applyScale(HIWORD(wParam));
+        InvalidateRect(Handle(), nullptr, FALSE);
+        return 0;
     case WM_WINDOWPOSCHANGING:
         if (placed_) reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_NOMOVE;
         break;

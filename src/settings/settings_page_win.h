@@ -20,11 +20,11 @@ public:
 
     // Creates the hidden page with its edit boxes and hints.
     void Create();
-    // The main window, whose settings the page edits; sets the edit font
-    // from its pixels per inch.
+    // The main window, whose settings the page edits.
     void Attach(SettingsPageHost& host);
-    // The menu's "Settings page": shows and fills the page, or only brings
-    // it to the front when it is open already.
+    // The menu's "Settings page": shows and fills the page at the scale of
+    // the monitor it opens on, or only brings it to the front when it is
+    // open already.
     void ShowPage();
 
 protected:
@@ -48,6 +48,9 @@ private:
     void OnLeftButtonUp(int x, int y);
     void createEdits();
     void createHints();
+    // Size, controls, edit font, hints and pictures at the scale of this DPI.
+    void applyScale(int dpi);
+    PageRect placeOf(PageRect units) const { return PagePlaceAt(units, scale_); }
     void placeOnFirstShow();
     void bringToFront();
     void repaintButtons();
@@ -57,6 +60,7 @@ private:
     static LRESULT CALLBACK editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     SettingsPageHost* host_ = nullptr;
+    DisplayScale scale_;
     std::unique_ptr<SettingsPage> page_;
     std::optional<PagePictures> pictures_;
     PageLook look_;

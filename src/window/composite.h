@@ -3,9 +3,7 @@
 #pragma once
 
 #include "gfx/bitmap32.h"
-
-// The clock window's see-through colour (fuchsia).
-inline constexpr Color32 KeyColour = Rgba(255, 0, 255);
+#include "gfx/key_colour.h"
 
 // ComposeClockImage's rule: a copy of the frame where every read-back pixel
 // that is not the key colour becomes that colour at alpha 255. The read-back

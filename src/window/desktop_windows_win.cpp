@@ -4,10 +4,8 @@
 
 #include "platform/dib_win.h"
 #include "platform/message_loop_win.h"
-#include "platform/wide_text_win.h"
 #include "window/composite.h"
 #include "window/fades.h"
-#include "window/frame_file_size.h"
 #include "window/frame_files_win.h"
 #include "window/mouse_routing.h"
 
@@ -40,18 +38,31 @@ void setTopmost(HWND window, bool on) {
 
 }  // namespace
 
-bool DesktopWindows::CreateFrame(const std::wstring& programFolder) {
-    const std::wstring path = programFolder + L"orm.pro";
-    if (!FrameFileLengthAccepted(FrameFileLength(path), ExpectedFrameFileSize)) return false;
-    FrameFilesWin files(clock_);
-    auto image = LoadFrameImage(Narrow(path), files);
+bool DesktopWindows::CreateFrame(const std::wstring& programFolder, const DisplayGeometry& geometry) {
+    auto image = LoadFramePicture(programFolder, geometry.scale, clock_);
     if (!image) return false;
     frameImage_ = std::move(*image);
+    clockImage_ = geometry.clockImage;
     SetWindowPos(clock_, nullptr, 0, 0, frameImage_.Width(), frameImage_.Height(),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     frame_ = std::make_unique<FrameWindow>(static_cast<FrameMouse&>(*this));
     const bool topmost = (GetWindowLongPtrW(clock_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     return frame_->Create(windowRect(clock_), topmost);
+}
+
+bool DesktopWindows::ChangeScale(const std::wstring& programFolder, const DisplayGeometry& geometry,
+                                 const ScreenRect& window) {
+    auto image = LoadFramePicture(programFolder, geometry.scale, clock_);
+    if (!image) return false;
+    frameImage_ = std::move(*image);
+    clockImage_ = geometry.clockImage;
+    for (HWND each : {clock_, frame_ ? frame_->Handle() : nullptr})
+        if (each)
+            SetWindowPos(each, nullptr, window.left, window.top, window.Width(), window.Height(),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+    // At rest the frame shows its picture in full under the clock.
+    if (!composite_ && IsWindowVisible(clock_)) ShowFrameBitmap(255);
+    return true;
 }
 
 void DesktopWindows::FadeIn() {
@@ -79,7 +90,7 @@ void DesktopWindows::SetStayOnTop(bool on) {
 }
 
 void DesktopWindows::PressOnClockWindow(MouseButton button, int x, int y) {
-    const RoutedPress press = RouteClockWindowPress(x, y);
+    const RoutedPress press = RouteClockWindowPress(x, y, clockImage_);
     drag_.Press(*this, *this, press.source, button, press.x, press.y);
 }
 

@@ -14,7 +14,10 @@
 #include "gfx/bitmap32.h"
 #include "platform/busy_mark.h"
 #include "platform/pump_wait.h"
+#include "platform/screen_rect.h"
+#include "window/clock_image_place.h"
 #include "window/clock_windows.h"
+#include "window/display_geometry.h"
 #include "window/drag.h"
 #include "window/frame_window_win.h"
 #include "window/placement_commands.h"
@@ -41,10 +44,15 @@ public:
     // The clock window, as soon as it exists.
     void Attach(HWND clockWindow) { clock_ = clockWindow; }
 
-    // Checks and loads the frame image beside the program, sizes the clock
-    // window to it and creates the hidden frame window. False ends the start
-    // quietly: any message has been shown already.
-    bool CreateFrame(const std::wstring& programFolder);
+    // Checks and loads the frame image beside the program for the
+    // geometry's scale, sizes the clock window to it and creates the hidden
+    // frame window. False ends the start quietly: any message has been
+    // shown already.
+    bool CreateFrame(const std::wstring& programFolder, const DisplayGeometry& geometry);
+    // Both windows at another scale, at this place and size: the frame
+    // picture for it is loaded first, and when it cannot be, nothing changes
+    // (false; the user has been told why).
+    bool ChangeScale(const std::wstring& programFolder, const DisplayGeometry& geometry, const ScreenRect& window);
 
     // The plain frame first, then the whole clock fading in over 200 ms.
     void FadeIn();
@@ -105,6 +113,7 @@ private:
     DesktopWindowsOwner& owner_;
     MessagePump& pump_;
     HWND clock_ = nullptr;
+    IntRect clockImage_ = NormalClockImage;  // in the clock window, at the scale shown
     Bitmap32 frameImage_;  // premultiplied
     // Only while a fade or a drag shows the whole clock.
     std::unique_ptr<FramePicture> composite_;

@@ -4,6 +4,7 @@
 
 #include "platform/whole_file_win.h"
 #include "platform/wide_text_win.h"
+#include "window/display_geometry.h"
 
 namespace {
 
@@ -24,6 +25,16 @@ std::optional<uint64_t> FrameFileLength(const std::wstring& path) {
     CloseHandle(file);
     if (!known) return std::nullopt;
     return static_cast<uint64_t>(size.QuadPart);
+}
+
+std::optional<Bitmap32> LoadFramePicture(const std::wstring& programFolder, DisplayScale scale, HWND owner) {
+    const FrameChoice choice = FrameFileFor(scale);
+    const std::wstring path = programFolder + Widen(std::string(choice.fileName));
+    if (!FrameFileLengthAccepted(FrameFileLength(path), choice.expectedSize)) return std::nullopt;
+    FrameFilesWin files(owner);
+    std::optional<Bitmap32> image = LoadFrameImage(Narrow(path), files);
+    if (!image) return std::nullopt;
+    return FramePictureAt(std::move(*image), scale);
 }
 
 bool FrameFilesWin::Exists(const std::string& path) { return isFile(Widen(path)); }

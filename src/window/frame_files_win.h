@@ -1,5 +1,6 @@
 // The frame image file beside the executable: its length for the start-up
-// check, and the file access and message box that loading it needs.
+// check, the file access and message box that loading it needs, and the
+// frame picture for a display scale.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +13,13 @@
 
 // The file's length in bytes; nothing when there is no such file.
 std::optional<uint64_t> FrameFileLength(const std::wstring& path);
+
+// The frame picture at the scale from the file FrameFileFor names in the
+// program's folder (ending in a backslash). A file of another length than
+// the one that ships is left unread, without a message; a missing or
+// undecodable one is reported in a message box owned by `owner`. Nothing
+// in either case.
+std::optional<Bitmap32> LoadFramePicture(const std::wstring& programFolder, DisplayScale scale, HWND owner);
 
 class FrameFilesWin : public FrameFileAccess {
 public:

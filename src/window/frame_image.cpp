@@ -4,7 +4,9 @@
 
 #include <string_view>
 
+#include "gfx/area_resample.h"
 #include "gfx/png_decode.h"
+#include "window/display_geometry.h"
 #include "window/grey_mask.h"
 
 namespace {
@@ -38,4 +40,11 @@ std::optional<Bitmap32> LoadFrameImage(const std::string& path, FrameFileAccess&
     if (const auto bytes = files.Read(path, MaxFrameFileBytes)) frame = DecodeFrameImage(*bytes);
     if (!frame) files.Tell("Format error! (" + name + ")");
     return frame;
+}
+
+Bitmap32 FramePictureAt(Bitmap32 decoded, DisplayScale scale) {
+    const FrameChoice choice = FrameFileFor(scale);
+    if (choice.shrink == 1.0) return decoded;
+    const DisplayGeometry g = GeometryAt(scale);
+    return ResampleByArea(decoded, choice.shrink, g.windowWidth, g.windowHeight, PixelAlpha::Premultiplied);
 }

@@ -1,6 +1,7 @@
-// The frame image "orm.pro": a PNG beside the executable that gives the
-// clock its soft outline and shadow. Turned here into the premultiplied
-// picture the frame window shows, by the grey-mask rule.
+// The frame image "orm.pro" (and "orm2x.pro", drawn for twice the scale): a
+// PNG beside the executable that gives the clock its soft outline and
+// shadow. Turned here into the premultiplied picture the frame window
+// shows, by the grey-mask rule, at the display's scale.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "gfx/bitmap32.h"
+#include "gfx/display_scale.h"
 
 // Longer files are not read at all: the real one is a few kilobytes, and
 // DecodePng bounds the picture itself.
@@ -34,6 +36,11 @@ public:
 
 // LoadFrameImage: the picture, or nothing after telling the user why.
 std::optional<Bitmap32> LoadFrameImage(const std::string& path, FrameFileAccess& files);
+
+// The decoded file FrameFileFor names for the scale, as the frame window
+// shows it there: as it is where it was drawn for the scale (orm.pro at 96
+// DPI, orm2x.pro at 192), elsewhere resampled by area to the window's size.
+Bitmap32 FramePictureAt(Bitmap32 decoded, DisplayScale scale);
 
 // The frame file check before loading: a file that is there must have
 // exactly the length of the one that ships with the program.

@@ -1,6 +1,7 @@
 // Where a press lands: the clock image passes its presses on with its own
 // offset added back; the frame window's client coordinates equal the clock
-// window's, the two standing at one place.
+// window's, the two standing at one place. `image` is where the clock image
+// lies in the clock window at the display's scale.
 #pragma once
 
 #include "window/clock_image_place.h"
@@ -14,16 +15,16 @@ struct RoutedPress {
 };
 
 // A point of the clock image in the clock window's coordinates.
-constexpr RoutedPress FromClockImage(int imageX, int imageY) {
-    return {PressSource::ClockImage, imageX + ClockImageLeft, imageY + ClockImageTop};
+constexpr RoutedPress FromClockImage(int imageX, int imageY, const IntRect& image = NormalClockImage) {
+    return {PressSource::ClockImage, imageX + image.left, imageY + image.top};
 }
 
 // A press on the clock window's client area at (x, y).
-constexpr RoutedPress RouteClockWindowPress(int x, int y) {
-    const int imageX = x - ClockImageLeft;
-    const int imageY = y - ClockImageTop;
-    if (imageX >= 0 && imageY >= 0 && imageX < ClockImageWidth && imageY < ClockImageHeight)
-        return FromClockImage(imageX, imageY);
+constexpr RoutedPress RouteClockWindowPress(int x, int y, const IntRect& image = NormalClockImage) {
+    const int imageX = x - image.left;
+    const int imageY = y - image.top;
+    if (imageX >= 0 && imageY >= 0 && imageX < image.Width() && imageY < image.Height())
+        return FromClockImage(imageX, imageY, image);
     return {PressSource::ClockWindow, x, y};
 }
 

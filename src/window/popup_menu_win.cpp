@@ -1,6 +1,7 @@
 #include "window/popup_menu_win.h"
 
 #include "face/skins.h"
+#include "platform/display_dpi_win.h"
 #include "platform/wide_text_win.h"
 
 namespace {
@@ -29,7 +30,9 @@ void frame(HDC dc, const RECT& r, COLORREF colour) {
     DeleteObject(brush);
 }
 
-void drawMark(HDC dc, const RECT& box, bool radio, COLORREF colour) {
+// Drawn for 96 DPI; `px` scales each length.
+void drawMark(HDC dc, const RECT& box, bool radio, COLORREF colour, const DisplayScale& scale) {
+    const auto px = [&](int units) { return scale.Pixels(units); };
     HPEN pen = CreatePen(PS_SOLID, 1, colour);
     HBRUSH brush = CreateSolidBrush(colour);
     HGDIOBJ oldPen = SelectObject(dc, pen);
@@ -37,13 +40,13 @@ void drawMark(HDC dc, const RECT& box, bool radio, COLORREF colour) {
     const int cx = (box.left + box.right) / 2;
     const int cy = (box.top + box.bottom) / 2;
     if (radio) {
-        Ellipse(dc, cx - 3, cy - 3, cx + 4, cy + 4);
+        Ellipse(dc, cx - px(3), cy - px(3), cx + px(4), cy + px(4));
     } else {
-        // A tick two pixels thick.
-        for (int dy = 0; dy < 2; ++dy) {
-            MoveToEx(dc, cx - 4, cy - 1 + dy, nullptr);
-            LineTo(dc, cx - 1, cy + 2 + dy);
-            LineTo(dc, cx + 5, cy - 4 + dy);
+        // A tick two pixels thick (at 96 DPI).
+        for (int dy = 0; dy < px(2); ++dy) {
+            MoveToEx(dc, cx - px(4), cy - px(1) + dy, nullptr);
+            LineTo(dc, cx - px(1), cy + px(2) + dy);
+            LineTo(dc, cx + px(5), cy - px(4) + dy);
         }
     }
     SelectObject(dc, oldBrush);
@@ -52,14 +55,16 @@ void drawMark(HDC dc, const RECT& box, bool radio, COLORREF colour) {
     DeleteObject(pen);
 }
 
-void drawArrow(HDC dc, const RECT& item, COLORREF colour) {
+void drawArrow(HDC dc, const RECT& item, COLORREF colour, const DisplayScale& scale) {
+    const auto px = [&](int units) { return scale.Pixels(units); };
     HPEN pen = CreatePen(PS_SOLID, 1, colour);
     HGDIOBJ old = SelectObject(dc, pen);
-    const int x = item.right - 12;
+    const int x = item.right - px(12);
     const int cy = (item.top + item.bottom) / 2;
-    for (int i = 0; i < 4; ++i) {
-        MoveToEx(dc, x + i, cy - 3 + i, nullptr);
-        LineTo(dc, x + i, cy + 4 - i);
+    // A triangle pointing right, each column a pixel shorter at both ends.
+    for (int i = 0; i < px(4); ++i) {
+        MoveToEx(dc, x + i, cy - px(3) + i, nullptr);
+        LineTo(dc, x + i, cy + px(4) - i);
     }
     SelectObject(dc, old);
     DeleteObject(pen);
@@ -78,8 +83,7 @@ std::optional<uint8_t> SkinOfMenuItem(MenuId id) {
 }
 
 PopupMenu::PopupMenu() {
-    font_ = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+    useScale(DisplayScale{});
     background_ = CreateSolidBrush(MenuColor);
     menu_ = CreatePopupMenu();
     skins_ = CreatePopupMenu();
@@ -124,6 +128,25 @@ void PopupMenu::append(HMENU menu, MenuId id, const wchar_t* caption, Mark mark,
     InsertMenuItemW(menu, GetMenuItemCount(menu), TRUE, &info);
 }
 
+void PopupMenu::useScale(DisplayScale scale) {
+    if (font_ && scale == scale_) return;
+    scale_ = scale;
+    if (font_) DeleteObject(font_);
+    font_ = CreateFontW(-px(11), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+    // Windows keeps an owner-drawn item's size until the item changes; a
+    // type set again makes it ask once more.
+    for (HMENU menu : {menu_, skins_, menu_ ? GetSubMenu(menu_, 3) : nullptr}) {
+        if (!menu) continue;
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            MENUITEMINFOW info{};
+            info.cbSize = sizeof(info);
+            info.fMask = MIIM_FTYPE;
+            if (GetMenuItemInfoW(menu, i, TRUE, &info)) SetMenuItemInfoW(menu, i, TRUE, &info);
+        }
+    }
+}
+
 void PopupMenu::CheckSkin(int index) {
     CheckMenuRadioItem(skins_, skinItem(0), skinItem(SkinCount - 1),
                        skinItem(index < SkinCount && index >= 0 ? index : 0), MF_BYCOMMAND);
@@ -136,6 +159,7 @@ void PopupMenu::CheckStayOnTop(bool on) {
 MenuId PopupMenu::TrackAt(HWND owner, POINT place) {
     // The menu closes on a click elsewhere only when its owner is in the foreground.
     SetForegroundWindow(owner);
+    useScale(DisplayScale(MonitorDpi({place.x, place.y, place.x + 1, place.y + 1})));
     const auto command = static_cast<MenuId>(TrackPopupMenuEx(
         menu_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, place.x, place.y, owner, nullptr));
     PostMessageW(owner, WM_NULL, 0, 0);
@@ -153,8 +177,9 @@ bool PopupMenu::MeasureItem(MEASUREITEMSTRUCT& m) {
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
-    m.itemWidth = static_cast<UINT>(ColumnWidth + TextGap + text.cx + RightSpace);
-    m.itemHeight = static_cast<UINT>(metrics.tmHeight + 9 > 22 ? metrics.tmHeight + 9 : 22);
+    m.itemWidth = static_cast<UINT>(px(ColumnWidth + TextGap + RightSpace) + text.cx);
+    const int height = metrics.tmHeight + px(9);
+    m.itemHeight = static_cast<UINT>(height > px(22) ? height : px(22));
     return true;
 }
 
@@ -167,29 +192,29 @@ bool PopupMenu::DrawItem(const DRAWITEMSTRUCT& d) {
     const bool checked = (d.itemState & ODS_CHECKED) != 0;
 
     fill(dc, r, MenuColor);
-    fill(dc, {r.left, r.top, r.left + ColumnWidth, r.bottom}, IconBackColor);
+    const int column = px(ColumnWidth), icon = px(IconWidth);
+    fill(dc, {r.left, r.top, r.left + column, r.bottom}, IconBackColor);
     if (selected) {
         fill(dc, r, SelectColor);
         frame(dc, r, SelectBorderColor);
     }
     const COLORREF textColour = selected ? SelectFontColor : FontColor;
     if (checked && item.mark != Mark::None) {
-        const int top = (r.top + r.bottom - IconWidth) / 2;
-        const RECT box{r.left + (ColumnWidth - IconWidth) / 2, top, r.left + (ColumnWidth + IconWidth) / 2,
-                       top + IconWidth};
+        const int top = (r.top + r.bottom - icon) / 2;
+        const RECT box{r.left + (column - icon) / 2, top, r.left + (column + icon) / 2, top + icon};
         fill(dc, box, CheckedColor);
         frame(dc, box, SelectBorderColor);
-        drawMark(dc, box, item.mark == Mark::Radio, textColour);
+        drawMark(dc, box, item.mark == Mark::Radio, textColour, scale_);
     }
     HGDIOBJ oldFont = SelectObject(dc, font_);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, textColour);
-    RECT text{r.left + ColumnWidth + TextGap, r.top, r.right - RightSpace, r.bottom};
+    RECT text{r.left + px(ColumnWidth + TextGap), r.top, r.right - px(RightSpace), r.bottom};
     DrawTextW(dc, item.caption.c_str(), static_cast<int>(item.caption.size()), &text,
               DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
     SelectObject(dc, oldFont);
     if (item.submenu) {
-        drawArrow(dc, r, textColour);
+        drawArrow(dc, r, textColour, scale_);
         // Keeps the system from drawing its own arrow over ours.
         ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
     }

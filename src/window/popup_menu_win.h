@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "gfx/display_scale.h"
+
 // The menu's commands. The skins' items follow SelectFirstSkin, one per skin.
 enum class MenuId : UINT {
     None = 0,  // the menu closed without a choice
@@ -41,9 +43,10 @@ public:
     void CheckSkin(int index);
     void CheckStayOnTop(bool on);
 
-    // Opens at a screen point with `owner` in the foreground and returns
-    // the chosen command. Measuring and drawing arrive at `owner`
-    // meanwhile: pass them to MeasureItem and DrawItem.
+    // Opens at a screen point with `owner` in the foreground, at the scale
+    // of the monitor there, and returns the chosen command. Measuring and
+    // drawing arrive at `owner` meanwhile: pass them to MeasureItem and
+    // DrawItem.
     MenuId TrackAt(HWND owner, POINT place);
     bool MeasureItem(MEASUREITEMSTRUCT& item);
     bool DrawItem(const DRAWITEMSTRUCT& item);
@@ -56,9 +59,13 @@ private:
         bool submenu = false;
     };
     void append(HMENU menu, MenuId id, const wchar_t* caption, Mark mark, HMENU submenu = nullptr);
+    // The font for the scale, and every item measured again.
+    void useScale(DisplayScale scale);
+    int px(int units) const { return scale_.Pixels(units); }
 
     HMENU menu_ = nullptr;
     HMENU skins_ = nullptr;
+    DisplayScale scale_;
     HFONT font_ = nullptr;
     HBRUSH background_ = nullptr;
     std::vector<std::unique_ptr<Item>> items_;

@@ -3,16 +3,37 @@
 #include <cwchar>
 #include <string>
 
+#include "platform/display_dpi_win.h"
+
+namespace {
+
+using ScaleDownLoader = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, int, HICON*);
+
+// The program's icon (resource 1) at the notification area's icon size for
+// the primary monitor's DPI: the tile of that size, or (Windows Vista on)
+// the next larger one shrunk, never a smaller one enlarged.
+HICON loadTrayIcon() {
+    const int dpi = MonitorDpi({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    const int width = SystemMetricAt(SM_CXSMICON, dpi), height = SystemMetricAt(SM_CYSMICON, dpi);
+    HINSTANCE module = GetModuleHandleW(nullptr);
+    HMODULE controls = GetModuleHandleW(L"comctl32.dll");
+    const auto scaleDown = controls ? reinterpret_cast<ScaleDownLoader>(reinterpret_cast<void*>(
+                                          GetProcAddress(controls, "LoadIconWithScaleDown")))
+                                    : nullptr;
+    HICON icon = nullptr;
+    if (scaleDown && SUCCEEDED(scaleDown(module, MAKEINTRESOURCEW(1), width, height, &icon))) return icon;
+    return static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, width, height, LR_DEFAULTCOLOR));
+}
+
+}  // namespace
+
 TrayIcon::~TrayIcon() {
     Remove();
     if (icon_) DestroyIcon(icon_);
 }
 
 void TrayIcon::Add(HWND owner, UINT callbackMessage) {
-    // The program's own icon (resource 1) holds the 16 by 16 32-bit tile.
-    if (!icon_)
-        icon_ = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                              16, 16, LR_DEFAULTCOLOR));
+    if (!icon_) icon_ = loadTrayIcon();
     // A tooltip set before the icon is added comes along with it.
     const std::wstring tip = data_.szTip;
     data_ = {};

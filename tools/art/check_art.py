@@ -85,6 +85,75 @@ def check_border(rel, pic):
                 fail("%s: pixel (%d, %d) on the border is not transparent" % (rel, x, y))
 
 
+# The drawn scales and their folders, and the button strips, whose four
+# pictures are each scaled alone (make_art.py and make_page_art.py).
+SCALE_FOLDERS = {1.5: "1.5x", 2: "2x"}
+STRIPS = ("speaker", "play", "power", "ring", "ring_bar", "cross", "ok")
+
+
+def scaled(x, s):
+    """The program's rule: s * x rounded half up."""
+    return int(x * s + 0.5)
+
+
+def check_scaled_sets():
+    """Every picture of the 1.5x and 2x sets has the size the rule gives the
+    1x one, is as opaque as it, and keeps a hand's clear border; the 2x frame
+    is clear at its edge and opaque under the scaled clock."""
+    for kind in ("face", "hands"):
+        for folder, _, names in sorted(os.walk(os.path.join(ASSETS, kind))):
+            rel_folder = os.path.relpath(folder, ASSETS)
+            if any(part in SCALE_FOLDERS.values() for part in rel_folder.split(os.sep)):
+                continue
+            for name in sorted(n for n in names if n.endswith(".png")):
+                rel = os.path.join(rel_folder, name)
+                base = load(rel)
+                for s, sub in SCALE_FOLDERS.items():
+                    srel = os.path.join(kind, sub, os.path.relpath(rel, kind))
+                    pic = load(srel)
+                    check_size(srel, pic, (scaled(base[0], s), scaled(base[1], s)))
+                    if kind == "hands":
+                        check_border(srel, pic)
+                    elif name.startswith("skin") and any(pic[2][k] != 255 for k in range(3, len(pic[2]), 4)):
+                        fail(srel + " has pixels that are not opaque")
+    # The page's and the message's pictures come from cairo's own encoder,
+    # RGB or RGBA: their sizes only.
+    for kind in ("page", "message"):
+        for name in sorted(os.listdir(os.path.join(ASSETS, kind))):
+            if not name.endswith(".png"):
+                continue
+            w, h = png_size(os.path.join(kind, name))
+            stem = name[:-4]
+            for s, sub in SCALE_FOLDERS.items():
+                srel = os.path.join(kind, sub, name)
+                expected = ((scaled(w // 4, s) * 4) if stem in STRIPS else scaled(w, s), scaled(h, s))
+                if png_size(srel) != expected:
+                    fail("%s is %dx%d, expected %dx%d" % ((srel,) + png_size(srel) + expected))
+    print("ok the 1.5x and 2x sets: every picture at its scaled size, hands' borders clear")
+
+    check_frame("frame/orm2x.pro", 2)
+
+
+def check_frame(rel, s):
+    """The frame image drawn for scale s: its size, a clear edge, and opaque
+    under the clock, which lies at (22, 19) at 1x."""
+    pic = load(rel)
+    w, h = scaled(334, s), scaled(494, s)
+    check_size(rel, pic, (w, h))
+    check_border(rel, pic)
+    left, top = scaled(22, s), scaled(19, s)
+    for x, y in ((143, 224), (10, 224), (143, 5)):
+        if alpha_at(pic, left + x * s, top + y * s) < 240:
+            fail("%s is not opaque under the clock at (%d, %d)" % (rel, left + x * s, top + y * s))
+    print("ok %s %dx%d, edge clear, opaque under the clock, %d bytes"
+          % (rel, w, h, os.path.getsize(os.path.join(ASSETS, rel))))
+
+
+def png_size(rel):
+    with open(os.path.join(ASSETS, rel), "rb") as f:
+        return struct.unpack(">II", f.read(24)[16:24])
+
+
 def main():
     w, h, px = pic = load("face/black.png")
     check_size("face/black.png", pic, (286, 449))
@@ -141,16 +210,9 @@ def main():
         check_border(rel, pic)
         print("ok %s 32x32, border clear" % rel)
 
-    rel = "frame/orm.pro"
-    pic = load(rel)
-    check_size(rel, pic, (334, 494))
-    w, h, px = pic
-    check_border(rel, pic)
-    for x, y in ((22 + 143, 19 + 224), (22 + 10, 19 + 224), (22 + 143, 19 + 5)):
-        if alpha_at(pic, x, y) < 240:
-            fail("%s is not opaque under the clock at (%d, %d)" % (rel, x, y))
-    print("ok %s 334x494, edge clear, opaque under the clock, %d bytes"
-          % (rel, os.path.getsize(os.path.join(ASSETS, rel))))
+    check_frame("frame/orm.pro", 1)
+
+    check_scaled_sets()
 
     rel = "icon/tray16.png"
     pic = load(rel)

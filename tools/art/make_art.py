@@ -43,6 +43,25 @@ WINDOW_CX, WINDOW_CY, WINDOW_A, WINDOW_B = 142.0, 312.0, 74.0, 56.0
 
 FONT = "Liberation Sans"
 
+# The display scales drawn, with the folder each set goes to below its kind
+# (assets/face/2x/skin0.png); the 1x set keeps its own paths.
+SCALES = (1, 1.5, 2)
+SCALE_FOLDERS = {1: "", 1.5: "1.5x", 2: "2x"}
+# The frame image is drawn at 1x and 2x only; between them the program
+# shrinks the 2x one.
+FRAME_FILES = {1: "orm.pro", 2: "orm2x.pro"}
+
+
+def px(x, s):
+    """The program's rounding rule for whole-pixel places and sizes at scale s:
+    s * x rounded half up, taken from the 96-DPI coordinate itself."""
+    return int(math.floor(x * s + 0.5))
+
+
+def scaled_path(kind, name, s):
+    """assets/<kind>/<name> at 1x, assets/<kind>/<scale>/<name> otherwise."""
+    return os.path.join(ASSETS, kind, SCALE_FOLDERS[s], name)
+
 
 # ---------------------------------------------------------------- PNG output
 
@@ -323,13 +342,16 @@ def sunburst(ctx, skin, a, b, rng):
         ctx.fill()
 
 
-def carbon_pattern(skin):
+def carbon_pattern(skin, s):
     """2x2 twill: every tow passes over two cells, and each row steps one cell
     on, so the weave runs in diagonal stairs. A tow is lit along its ridge and
-    dips at both ends where it goes under its neighbours."""
+    dips at both ends where it goes under its neighbours. The tile is drawn at
+    the scale's own resolution, one tile pixel to one device pixel."""
     cell = 4
-    tile = cairo.ImageSurface(cairo.FORMAT_ARGB32, cell * 4, cell * 4)
+    tile = cairo.ImageSurface(cairo.FORMAT_ARGB32, px(cell * 4, s), px(cell * 4, s))
     c = cairo.Context(tile)
+    if s != 1:
+        c.scale(s, s)
     base = skin.dial
     lit = mix(base, (1, 1, 1), 0.20)
     shade = mix(base, (0, 0, 0), 0.60)
@@ -358,6 +380,8 @@ def carbon_pattern(skin):
     pattern = cairo.SurfacePattern(tile)
     pattern.set_extend(cairo.EXTEND_REPEAT)
     pattern.set_filter(cairo.FILTER_NEAREST)
+    if s != 1:
+        pattern.set_matrix(cairo.Matrix(xx=s, yy=s))
     return pattern
 
 
@@ -376,7 +400,7 @@ def grain(ctx, skin, a, b, rng):
         x += w
 
 
-def draw_dial(ctx, skin, rng):
+def draw_dial(ctx, skin, rng, s):
     a, b = DIAL_A, DIAL_B
     # Soft shadow of the plate's edge onto the bezel, then the polished oval
     # bezel: lit from the top left outside, the reverse on its inner slope.
@@ -395,7 +419,7 @@ def draw_dial(ctx, skin, rng):
     ellipse(ctx, CX, CY, a, b)
     ctx.clip()
     if skin.finish == "carbon":
-        ctx.set_source(carbon_pattern(skin))
+        ctx.set_source(carbon_pattern(skin, s))
         ctx.paint()
         ctx.set_source(radial(CX - 30, CY - 90, 10, CX, CY, b * 1.05, [
             (0.0, (1, 1, 1, 0.10)), (0.6, (0, 0, 0, 0.0)), (1.0, (0, 0, 0, 0.55))]))
@@ -508,35 +532,40 @@ def draw_glass(ctx):
     ctx.restore()
 
 
-def case_coverage():
+def case_coverage(s):
     """Antialiased coverage of the case outline, 0..255 per pixel."""
-    mask = cairo.ImageSurface(cairo.FORMAT_A8, W, H)
+    w, h = px(W, s), px(H, s)
+    mask = cairo.ImageSurface(cairo.FORMAT_A8, w, h)
     c = cairo.Context(mask)
+    if s != 1:
+        c.scale(s, s)
     case_path(c)
     c.set_source_rgba(0, 0, 0, 1)
     c.fill()
     mask.flush()
     stride = mask.get_stride()
     data = bytes(mask.get_data())
-    return [data[y * stride + x] for y in range(H) for x in range(W)]
+    return [data[y * stride + x] for y in range(h) for x in range(w)]
 
 
-def face_rgba(index):
+def face_rgba(index, s):
     skin = SKINS[index]
     rng = random.Random(1000 + index)
-    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, W, H)
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, px(W, s), px(H, s))
     ctx = cairo.Context(surface)
+    if s != 1:
+        ctx.scale(s, s)
     ctx.set_source_rgb(*hexrgb("#121314"))
     ctx.paint()
     draw_case(ctx, skin)
-    draw_dial(ctx, skin, rng)
+    draw_dial(ctx, skin, rng, s)
     draw_window(ctx, skin)
     draw_marks(ctx, skin)
     draw_glass(ctx)
     rgba = surface_rgba(surface)
     # Outside the case the clock window must show the frame image through its
     # colour key; pixels less than half covered go to the key colour.
-    for i, cov in enumerate(case_coverage()):
+    for i, cov in enumerate(case_coverage(s)):
         if cov < 128:
             rgba[i * 4:i * 4 + 4] = bytes(KEY + (255,))
         else:
@@ -565,9 +594,14 @@ def tapered_path(ctx, x, y_top, y_bottom, w_top, w_bottom):
     ctx.close_path()
 
 
-def new_pic(w, h):
-    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
-    return surface, cairo.Context(surface)
+def new_pic(w, h, s=1):
+    """A transparent picture of w x h 96-DPI pixels at scale s, drawn to in
+    96-DPI units."""
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, px(w, s), px(h, s))
+    ctx = cairo.Context(surface)
+    if s != 1:
+        ctx.scale(s, s)
+    return surface, ctx
 
 
 def shade_fill(ctx, x, half, lit, body, shade):
@@ -577,9 +611,9 @@ def shade_fill(ctx, x, half, lit, body, shade):
     ctx.fill()
 
 
-def soft_shadow(draw, w, h, colour=(0, 0, 0), alpha=1.0, spread=(0.9, 0.45)):
+def soft_shadow(draw, w, h, s, colour=(0, 0, 0), alpha=1.0, spread=(0.9, 0.45)):
     """A hand's shadow: its shape, plus two faint wider outlines for a soft edge."""
-    surface, ctx = new_pic(w, h)
+    surface, ctx = new_pic(w, h, s)
     draw(ctx)
     ctx.set_source_rgba(*colour, alpha)
     ctx.fill_preserve()
@@ -592,7 +626,7 @@ def soft_shadow(draw, w, h, colour=(0, 0, 0), alpha=1.0, spread=(0.9, 0.45)):
     return surface
 
 
-def light_hands():
+def light_hands(s):
     """Skins 0 to 5: light grey rounded bars, red second hand with a
     counterweight; pivots on the bottom edge (hour, minute) and 64 rows above
     it (second)."""
@@ -611,29 +645,31 @@ def light_hands():
         bar_path(ctx, 5, 136 + 13, 136 + 40, 4.6)
 
     for name, w, h, draw, half in (("hour", 22, 110, hour, 4.5), ("minute", 16, 146, minute, 3.3)):
-        pics[name + "_shadow"] = (soft_shadow(draw, w, h), (0, 0, 0))
-        surface, ctx = new_pic(w, h)
+        pics[name + "_shadow"] = (soft_shadow(draw, w, h, s), (0, 0, 0))
+        surface, ctx = new_pic(w, h, s)
         draw(ctx)
         shade_fill(ctx, w / 2, half, lit, body, shade)
-        # A fine dark edge keeps the bar crisp where it crosses the light marks.
+        # A fine dark edge keeps the bar crisp where it crosses the light marks:
+        # a hairline of the display's own pixels, so at a larger scale it does
+        # not widen into a soft rim.
         draw(ctx)
-        ctx.set_line_width(0.7)
+        ctx.set_line_width(0.7 / s)
         ctx.set_source_rgba(*hexrgb("#3c4046"), 0.45)
         ctx.stroke()
         pics[name] = (surface, body)
 
     red = hexrgb("#d8221c")
-    pics["second_shadow"] = (soft_shadow(second, 10, 200, spread=(0.7, 0.35)), (0, 0, 0))
-    surface, ctx = new_pic(10, 200)
+    pics["second_shadow"] = (soft_shadow(second, 10, 200, s, spread=(0.7, 0.35)), (0, 0, 0))
+    surface, ctx = new_pic(10, 200, s)
     second(ctx)
     ctx.set_source(linear(3, 0, 7, 0, [(0, mix(red, (1, 1, 1), 0.15)), (1, mix(red, (0, 0, 0), 0.2))]))
     ctx.fill()
     pics["second"] = (surface, red)
-    pics["cap"] = (cap(light=True), hexrgb("#d8dadd"))
+    pics["cap"] = (cap(True, s), hexrgb("#d8dadd"))
     return pics
 
 
-def dark_hands():
+def dark_hands(s):
     """Skins 6 to 9: near-black bars with short tails, a narrow minute hand in a
     wide margin, a thin red second hand whose shadow is a see-through grey."""
     lit, body, shade = hexrgb("#4a4d52"), hexrgb("#232428"), hexrgb("#0c0c0e")
@@ -651,29 +687,38 @@ def dark_hands():
         bar_path(ctx, 10, 136 + 6, 136 + 20, 3.6)
 
     for name, w, h, draw, half in (("hour", 20, 125, hour, 4.5), ("minute", 30, 160, minute, 3.0)):
-        pics[name + "_shadow"] = (soft_shadow(draw, w, h, spread=(1.6, 0.8)), (0, 0, 0))
-        surface, ctx = new_pic(w, h)
+        pics[name + "_shadow"] = (soft_shadow(draw, w, h, s, spread=(1.6, 0.8)), (0, 0, 0))
+        surface, ctx = new_pic(w, h, s)
         draw(ctx)
         shade_fill(ctx, w / 2, half, lit, body, shade)
         pics[name] = (surface, body)
 
     red = hexrgb("#d8221c")
     grey = hexrgb("#3a3a3a")
-    pics["second_shadow"] = (soft_shadow(second, 20, 160, colour=grey, alpha=0.7,
+    pics["second_shadow"] = (soft_shadow(second, 20, 160, s, colour=grey, alpha=0.7,
                                          spread=(1.4, 0.7)), grey)
-    surface, ctx = new_pic(20, 160)
+    surface, ctx = new_pic(20, 160, s)
     second(ctx)
     ctx.set_source(linear(8, 0, 12, 0, [(0, mix(red, (1, 1, 1), 0.15)), (1, mix(red, (0, 0, 0), 0.2))]))
     ctx.fill()
     pics["second"] = (surface, red)
-    pics["cap"] = (cap(light=False), hexrgb("#3a3c40"))
+    pics["cap"] = (cap(False, s), hexrgb("#3a3c40"))
     return pics
 
 
-def cap(light):
+CAP_PLACE = (126, 209)
+
+
+def cap(light, s):
     """A shaded knob centred on the pivot: the cap lies at (126, 209) and the
-    hands turn about (142, 224.5), so its centre is (16, 15.5)."""
-    surface, ctx = new_pic(32, 32)
+    hands turn about (142, 224.5), so its centre is (16, 15.5). At a scale
+    where the cap's place rounds to a whole pixel, the knob moves by what the
+    rounding took, so it stays on the hands' axis."""
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, px(32, s), px(32, s))
+    ctx = cairo.Context(surface)
+    if s != 1:
+        ctx.translate(*(c * s - px(c, s) for c in CAP_PLACE))
+        ctx.scale(s, s)
     cx, cy, r = 16.0, 15.5, 11.0
     for grow, alpha in ((2.2, 0.10), (1.4, 0.16), (0.6, 0.24)):
         ctx.arc(cx + 0.6, cy + 1.1, r + grow, 0, 2 * math.pi)
@@ -738,26 +783,30 @@ def encode_for_grey_mask(alpha, rgb):
     return rgb + (a,)
 
 
-def frame_rgba():
+def frame_rgba(s):
     """Soft dark outline hugging the case, a faint light rim just outside it,
     and a drop shadow below right; opaque under the clock, alpha 0 at the
-    image's edges."""
-    x0, y0, x1, y1 = CASE
-    x0 += FRAME_X
-    x1 += FRAME_X
-    y0 += FRAME_Y
-    y1 += FRAME_Y
+    image's edges. At scale s the case lies where the program puts the clock
+    image (its place rounded by the program's rule) and every width grows by
+    s, except the case's own one-pixel antialiasing, which stays sharp."""
+    frame_w, frame_h = px(FRAME_W, s), px(FRAME_H, s)
+    x0, y0, x1, y1 = (c * s for c in CASE)
+    x0 += px(FRAME_X, s)
+    x1 += px(FRAME_X, s)
+    y0 += px(FRAME_Y, s)
+    y1 += px(FRAME_Y, s)
+    radius = CASE_RADIUS * s
     edge_rgb = (18, 19, 20)
-    shadow_dx, shadow_dy, sigma, shadow_alpha = 2.0, 5.0, 6.0, 0.5
-    out = bytearray(FRAME_W * FRAME_H * 4)
-    for y in range(FRAME_H):
-        for x in range(FRAME_W):
-            px, py = x + 0.5, y + 0.5
-            d = rounded_rect_sdf(px, py, x0, y0, x1, y1, CASE_RADIUS)
-            ds = rounded_rect_sdf(px - shadow_dx, py - shadow_dy, x0, y0, x1, y1, CASE_RADIUS)
+    shadow_dx, shadow_dy, sigma, shadow_alpha = 2.0 * s, 5.0 * s, 6.0 * s, 0.5
+    out = bytearray(frame_w * frame_h * 4)
+    for y in range(frame_h):
+        for x in range(frame_w):
+            cx, cy = x + 0.5, y + 0.5
+            d = rounded_rect_sdf(cx, cy, x0, y0, x1, y1, radius)
+            ds = rounded_rect_sdf(cx - shadow_dx, cy - shadow_dy, x0, y0, x1, y1, radius)
             # Layers, bottom up, as (alpha, colour 0..255): shadow, outline, body.
             sh = shadow_alpha * 0.5 * math.erfc((ds + 1.0) / (sigma * math.sqrt(2.0)))
-            outline = 0.85 * min(1.0, max(0.0, 1.0 - (d - 0.2) / 1.6)) if d > -1 else 0.0
+            outline = 0.85 * min(1.0, max(0.0, 1.0 - (d - 0.2 * s) / (1.6 * s))) if d > -1 else 0.0
             body = min(1.0, max(0.0, 0.5 - d))
             a, r, g, b = 0.0, 0.0, 0.0, 0.0
             for la, lc in ((sh, (0, 0, 0)), (outline, edge_rgb), (body, edge_rgb)):
@@ -766,11 +815,11 @@ def frame_rgba():
                 b = lc[2] * la + b * (1 - la)
                 a = la + a * (1 - la)
             # Fade to nothing over the last three pixels whatever the layers say.
-            border = min(x, y, FRAME_W - 1 - x, FRAME_H - 1 - y)
-            if border < 3:
-                a *= border / 3.0
+            border = min(x, y, frame_w - 1 - x, frame_h - 1 - y)
+            if border < 3 * s:
+                a *= border / (3.0 * s)
             rgb = (0, 0, 0) if a <= 0 else tuple(int(round(min(255.0, c / a))) for c in (r, g, b))
-            i = (y * FRAME_W + x) * 4
+            i = (y * frame_w + x) * 4
             out[i:i + 4] = bytes(encode_for_grey_mask(a, rgb))
     return out
 
@@ -885,35 +934,55 @@ def draw_sample_panel(ctx, index):
 
 # --------------------------------------------------------------------- main
 
+def pictures(s):
+    """Every picture at scale s, as output path to PNG bytes."""
+    w, h = px(W, s), px(H, s)
+    files = {
+        scaled_path("face", "black.png", s): png_bytes(w, h, bytes((0, 0, 0, 255)) * (w * h)),
+        scaled_path("face", "panel.png", s): png_bytes(
+            px(200, s), px(100, s), bytes((255, 255, 255, 0)) * (px(200, s) * px(100, s))),
+    }
+    for index in range(len(SKINS)):
+        files[scaled_path("face", "skin%d.png" % index, s)] = png_bytes(w, h, face_rgba(index, s))
+
+    for folder, pics in (("light", light_hands(s)), ("dark", dark_hands(s))):
+        for name in HAND_FILES:
+            surface, colour = pics[name]
+            fill = tuple(int(round(v * 255)) for v in colour)
+            size = tuple(px(v, s) for v in HAND_SIZES[folder][name.replace("_shadow", "")])
+            assert (surface.get_width(), surface.get_height()) == size, name
+            files[scaled_path("hands", os.path.join(folder, name + ".png"), s)] = png_bytes(
+                size[0], size[1], surface_rgba(surface, fill))
+
+    if s in FRAME_FILES:
+        files[os.path.join(ASSETS, "frame", FRAME_FILES[s])] = png_bytes(
+            px(FRAME_W, s), px(FRAME_H, s), frame_rgba(s))
+    return files
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true",
+                        help="compare the committed pictures with a fresh drawing")
+    parser.add_argument("--scale", type=float, action="append", choices=SCALES,
+                        help="draw only this scale (repeatable; all of them by default)")
     parser.add_argument("--preview", action="store_true",
                         help="also write build/art-preview.png")
     parser.add_argument("--preview-only", action="store_true",
                         help="only write the preview from the committed assets")
     args = parser.parse_args()
 
+    status = 0
     if not args.preview_only:
-        write_png(os.path.join(ASSETS, "face", "black.png"), W, H, bytes((0, 0, 0, 255)) * (W * H))
-        write_png(os.path.join(ASSETS, "face", "panel.png"), 200, 100,
-                  bytes((255, 255, 255, 0)) * (200 * 100))
-        for index in range(len(SKINS)):
-            write_png(os.path.join(ASSETS, "face", "skin%d.png" % index), W, H, face_rgba(index))
-
-        for folder, pics in (("light", light_hands()), ("dark", dark_hands())):
-            for name in HAND_FILES:
-                surface, colour = pics[name]
-                fill = tuple(int(round(v * 255)) for v in colour)
-                size = HAND_SIZES[folder][name.replace("_shadow", "")]
-                assert (surface.get_width(), surface.get_height()) == size, name
-                write_png(os.path.join(ASSETS, "hands", folder, name + ".png"),
-                          size[0], size[1], surface_rgba(surface, fill))
-
-        write_png(os.path.join(ASSETS, "frame", "orm.pro"), FRAME_W, FRAME_H, frame_rgba())
+        files = {}
+        for s in args.scale or SCALES:
+            files.update(pictures(1 if s == 1 else s))
+        status = check_or_write(files, args.check)
 
     if args.preview or args.preview_only:
         preview(os.path.join(ROOT, "build", "art-preview.png"))
+    return status
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -4,8 +4,10 @@
 A 200 by 150 opaque picture: a dark blue title strip with "Orlimo" in white,
 and a light grey field framed in dark blue with ALARM in large dark blue
 capitals across its lower half. The box at (64, 56, 81 by 22) above the word
-is left plain: the program writes the alarm time there. `--check` compares
-the committed file with a fresh drawing instead of writing it.
+is left plain: the program writes the alarm time there. The same picture
+at 1.5x and 2x goes to assets/message/1.5x/ and assets/message/2x/.
+`--check` compares the committed files with a fresh drawing instead of
+writing them.
 """
 
 import argparse
@@ -14,8 +16,10 @@ import sys
 
 import cairo
 
+from make_art import SCALES, SCALE_FOLDERS, check_or_write, px
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUTPUT = os.path.join(ROOT, "assets", "message", "alarm.png")
+OUT_DIR = os.path.join(ROOT, "assets", "message")
 
 W, H = 200, 150
 STRIP_H = 22
@@ -29,10 +33,12 @@ WHITE = (1.0, 1.0, 1.0)
 FONT = "Liberation Sans"  # Debian fonts-liberation; metric twin of Arial
 
 
-def draw():
+def draw(s):
     # RGB24 is written as a PNG without alpha: the window is opaque.
-    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, W, H)
+    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, px(W, s), px(H, s))
     ctx = cairo.Context(surface)
+    if s != 1:
+        ctx.scale(s, s)
     opts = cairo.FontOptions()
     opts.set_antialias(cairo.ANTIALIAS_GRAY)
     opts.set_hint_style(cairo.HINT_STYLE_NONE)
@@ -77,20 +83,10 @@ def png_bytes(surface):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true",
-                        help="compare the committed picture with a fresh drawing")
+                        help="compare the committed pictures with a fresh drawing")
     args = parser.parse_args()
-
-    data = png_bytes(draw())
-    if args.check:
-        with open(OUTPUT, "rb") as f:
-            same = f.read() == data
-        print("alarm.png: " + ("up to date" if same else "differs from a fresh drawing"))
-        return 0 if same else 1
-    os.makedirs(os.path.dirname(OUTPUT), exist_ok=True)
-    with open(OUTPUT, "wb") as f:
-        f.write(data)
-    print("wrote " + os.path.relpath(OUTPUT, ROOT) + f" ({len(data)} bytes)")
-    return 0
+    files = {os.path.join(OUT_DIR, SCALE_FOLDERS[s], "alarm.png"): png_bytes(draw(s)) for s in SCALES}
+    return check_or_write(files, args.check)
 
 
 if __name__ == "__main__":

@@ -13,6 +13,10 @@ speaker, play, power, ring, ring_bar, cross .png  96 x 24 strips, ok.png
                 372 x 31: the flat buttons' four states from left to right:
                 normal, hot (mouse over), down, disabled.
 
+Each is drawn at 1x into assets/page/ and at 1.5x and 2x into
+assets/page/1.5x/ and assets/page/2x/ (sizes by the program's rounding rule;
+a strip's pictures each start on a whole pixel).
+
 The places below are the page's control table (src/settings/settings_page_layout.cpp);
 change both together. `--check` compares the committed files with a fresh
 drawing; `--preview FILE` also writes the page as it looks with a few
@@ -27,7 +31,7 @@ import sys
 
 import cairo
 
-from make_art import check_or_write
+from make_art import SCALES, SCALE_FOLDERS, check_or_write, px
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT_DIR = os.path.join(ROOT, "assets", "page")
@@ -85,8 +89,11 @@ DIVIDER_SPAN = (94, 508)
 TITLE_BAND = 62
 
 
-def context_for(surface):
+def context_for(surface, s=1):
+    """A context that draws in 96-DPI units on a picture of scale s."""
     ctx = cairo.Context(surface)
+    if s != 1:
+        ctx.scale(s, s)
     opts = cairo.FontOptions()
     opts.set_antialias(cairo.ANTIALIAS_GRAY)
     opts.set_hint_style(cairo.HINT_STYLE_NONE)
@@ -268,9 +275,9 @@ def draw_edit_rows(ctx):
         ctx.stroke()
 
 
-def draw_background():
-    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, W, H)
-    ctx = context_for(surface)
+def draw_background(s):
+    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, px(W, s), px(H, s))
+    ctx = context_for(surface, s)
     page = cairo.LinearGradient(0, 0, 0, H)
     page.add_color_stop_rgb(0, *PAGE_TOP)
     page.add_color_stop_rgb(1, *PAGE_BOTTOM)
@@ -306,10 +313,10 @@ def disc(ctx):
     ctx.fill()
 
 
-def draw_switch(kind):
+def draw_switch(kind, s):
     """kind is "off", "on" or a weekday's initial."""
-    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, SWITCH, SWITCH)
-    ctx = context_for(surface)
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, px(SWITCH, s), px(SWITCH, s))
+    ctx = context_for(surface, s)
     c = SWITCH / 2
     if kind == "off":
         ctx.arc(c, c, 9, 0, 2 * math.pi)
@@ -406,13 +413,22 @@ GLYPHS = {
 STATES = ("normal", "hot", "down", "disabled")
 
 
-def draw_small_button(glyph):
+def state_origin(ctx, i, width, s):
+    """Starts the strip's i-th picture: whole device pixels from the strip's
+    left, as the program cuts the strip, then the scale."""
+    ctx.identity_matrix()
+    ctx.translate(i * px(width, s), 0)
+    if s != 1:
+        ctx.scale(s, s)
+
+
+def draw_small_button(glyph, s):
     size = 24
-    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, size * 4, size)
-    ctx = context_for(surface)
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, px(size, s) * 4, px(size, s))
+    ctx = context_for(surface, s)
     for i, state in enumerate(STATES):
         ctx.save()
-        ctx.translate(i * size, 0)
+        state_origin(ctx, i, size, s)
         if state in ("hot", "down"):
             rounded(ctx, 0.5, 0.5, size - 1, size - 1, 5)
             ctx.set_source_rgb(*(rgb(222, 234, 248) if state == "hot" else rgb(190, 210, 236)))
@@ -434,10 +450,10 @@ def draw_small_button(glyph):
     return surface
 
 
-def draw_ok_button():
+def draw_ok_button(s):
     w, h = 93, 31
-    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w * 4, h)
-    ctx = context_for(surface)
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, px(w, s) * 4, px(h, s))
+    ctx = context_for(surface, s)
     faces = {
         "normal": (rgb(40, 84, 160), NAVY, WHITE),
         "hot": (rgb(64, 118, 204), rgb(24, 60, 134), WHITE),
@@ -447,7 +463,7 @@ def draw_ok_button():
     for i, state in enumerate(STATES):
         top_colour, bottom_colour, text_colour = faces[state]
         ctx.save()
-        ctx.translate(i * w, 0)
+        state_origin(ctx, i, w, s)
         rounded(ctx, 1, 1.5, w - 2, h - 2, 8)  # a soft shadow
         ctx.set_source_rgba(0, 0, 0.2, 0.18 if state != "disabled" else 0.08)
         ctx.fill()
@@ -474,13 +490,13 @@ def draw_ok_button():
 
 # --- output --------------------------------------------------------------
 
-def pictures():
-    out = {"background.png": draw_background()}
+def pictures(s=1):
+    out = {"background.png": draw_background(s)}
     for kind in SWITCH_KINDS:
-        out[switch_file(kind)] = draw_switch(kind)
+        out[switch_file(kind)] = draw_switch(kind, s)
     for glyph in GLYPHS:
-        out[glyph + ".png"] = draw_small_button(glyph)
-    out["ok.png"] = draw_ok_button()
+        out[glyph + ".png"] = draw_small_button(glyph, s)
+    out["ok.png"] = draw_ok_button(s)
     return out
 
 
@@ -546,8 +562,11 @@ def main():
     drawn = pictures()
     if args.preview:
         write_preview(args.preview, drawn)
-    return check_or_write({os.path.join(OUT_DIR, name): png_bytes(surface) for name, surface in drawn.items()},
-                          args.check)
+    files = {}
+    for s in SCALES:
+        for name, surface in (drawn if s == 1 else pictures(s)).items():
+            files[os.path.join(OUT_DIR, SCALE_FOLDERS[s], name)] = png_bytes(surface)
+    return check_or_write(files, args.check)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 // orlimo_render: draws the clock image for a skin, time, date and options
 // into a PNG through the program's own scene code, or all ten skins as one
-// contact sheet. Native only; text comes from FreeType.
+// contact sheet, at a display scale. Native only; text comes from FreeType.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: orlimo_render -o OUT.png [--skin 0-9] [--time HH:MM:SS[.mmm]] [--date YYYY-MM-DD]\n"
-    "                     [--ppi N] [--ampm] [--no-date] [--alarm HH:MM] [--no-second-hand]\n"
+    "                     [--scale S] [--ampm] [--no-date] [--alarm HH:MM] [--no-second-hand]\n"
     "                     [--before-first-tick] [--font FILE.ttf] [--sheet]\n";
 
 [[noreturn]] void fail(const std::string& message) {
@@ -92,9 +93,11 @@ int main(int argc, char** argv) {
             parseTime(value(), request.moment);
         } else if (arg == "--date") {
             parseDate(value(), request.moment);
-        } else if (arg == "--ppi") {
-            request.pixelsPerInch = std::atoi(std::string(value()).c_str());
-            if (request.pixelsPerInch < 24 || request.pixelsPerInch > 960) fail("ppi must be 24 to 960");
+        } else if (arg == "--scale") {
+            // As the display settings put it: 1, 1.25, 1.5, 2; 96 DPI times that.
+            const double scale = std::atof(std::string(value()).c_str());
+            if (!(scale >= 0.5 && scale <= 4)) fail("scale must be 0.5 to 4");
+            request.scale = DisplayScale(static_cast<int>(std::lround(scale * DisplayScale::BaseDpi)));
         } else if (arg == "--ampm") {
             request.settings.ShowAmPm = 1;
         } else if (arg == "--no-date") {
@@ -125,7 +128,7 @@ int main(int argc, char** argv) {
     if (output.empty()) fail("no output file");
 
     try {
-        const auto pictures = LoadScenePictures();
+        const auto pictures = LoadScenePictures(request.scale);
         if (!pictures) {
             std::fprintf(stderr, "orlimo_render: the built-in pictures do not decode\n");
             return 1;

@@ -20,7 +20,7 @@ int DayOfWeek(int year, int month, int day) {
 Bitmap32 RenderClock(const ScenePictures& pictures, TextRasterizer& text, const RenderRequest& request) {
     const ClockSettings& settings = request.settings;
     const ClockMoment& t = request.moment;
-    ClockScene scene(pictures);
+    ClockScene scene(pictures, request.scale);
     scene.BuildScene(settings.SkinIndex);
     if (request.beforeFirstTick) return scene.ClockImage().Output();
 
@@ -30,7 +30,7 @@ Bitmap32 RenderClock(const ScenePictures& pictures, TextRasterizer& text, const 
     const PanelDate date{static_cast<uint8_t>(t.day),
                          std::string(WeekdayNames[static_cast<size_t>(DayOfWeek(t.year, t.month, t.day) - 1)]),
                          std::string(MonthNames[static_cast<size_t>(t.month - 1)])};
-    RedrawInfoPanel(scene, settings, date, true, t.hour, text, request.pixelsPerInch);
+    RedrawInfoPanel(scene, settings, date, true, t.hour, text, PanelFontAt(request.scale));
     scene.ShowHands(showSecondHand);
     return scene.ClockImage().Output();
 }
@@ -54,8 +54,10 @@ Bitmap32 RenderContactSheet(const ScenePictures& pictures, TextRasterizer& text,
     constexpr int margin = 28;
     constexpr int gap = 28;
     constexpr int captionHeight = 34;
-    const int width = margin * 2 + columns * ClockWidth + (columns - 1) * gap;
-    const int height = margin * 2 + rows * (ClockHeight + captionHeight) + (rows - 1) * gap;
+    const SceneGeometry cell = SceneGeometryAt(request.scale);
+    const int clockWidth = cell.width, clockHeight = cell.height;
+    const int width = margin * 2 + columns * clockWidth + (columns - 1) * gap;
+    const int height = margin * 2 + rows * (clockHeight + captionHeight) + (rows - 1) * gap;
     Bitmap32 sheet(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) sheet.At(x, y) = backgroundAt(y, height);
@@ -64,19 +66,19 @@ Bitmap32 RenderContactSheet(const ScenePictures& pictures, TextRasterizer& text,
     for (int skin = 0; skin < SkinCount; ++skin) {
         request.settings.SkinIndex = static_cast<uint8_t>(skin);
         const Bitmap32 clock = RenderClock(pictures, text, request);
-        const int left = margin + (skin % columns) * (ClockWidth + gap);
-        const int top = margin + (skin / columns) * (ClockHeight + captionHeight + gap);
-        for (int y = 0; y < ClockHeight; ++y)
-            for (int x = 0; x < ClockWidth; ++x)
+        const int left = margin + (skin % columns) * (clockWidth + gap);
+        const int top = margin + (skin / columns) * (clockHeight + captionHeight + gap);
+        for (int y = 0; y < clockHeight; ++y)
+            for (int x = 0; x < clockWidth; ++x)
                 if (!(clock.At(x, y) == ColorKey)) sheet.At(left + x, top + y) = clock.At(x, y);
 
         const std::string caption(Skins[static_cast<size_t>(skin)].caption);
-        Bitmap32 label(ClockWidth, captionHeight, Rgba(255, 255, 255, 0));
-        DrawAntialiasedText(label, text, captionFont, caption, (ClockWidth - text.MeasureWidth(caption, captionFont)) / 2,
+        Bitmap32 label(clockWidth, captionHeight, Rgba(255, 255, 255, 0));
+        DrawAntialiasedText(label, text, captionFont, caption, (clockWidth - text.MeasureWidth(caption, captionFont)) / 2,
                             10, Rgba(70, 76, 86));
         for (int y = 0; y < captionHeight; ++y)
-            for (int x = 0; x < ClockWidth; ++x) {
-                Color32& dst = sheet.At(left + x, top + ClockHeight + y);
+            for (int x = 0; x < clockWidth; ++x) {
+                Color32& dst = sheet.At(left + x, top + clockHeight + y);
                 dst = Over(dst, label.At(x, y));
             }
     }

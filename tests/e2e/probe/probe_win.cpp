@@ -82,6 +82,43 @@ BOOL CALLBACK printChild(HWND window, LPARAM) {
     return TRUE;
 }
 
+// Each child's class and place in its parent's client area.
+BOOL CALLBACK printChildPlace(HWND window, LPARAM parent) {
+    RECT r;
+    GetWindowRect(window, &r);
+    MapWindowPoints(nullptr, reinterpret_cast<HWND>(parent), reinterpret_cast<POINT*>(&r), 2);
+    wprintf(L"%ls\t%ld\t%ld\t%ld\t%ld\n", classOf(window).c_str(), r.left, r.top, r.right - r.left,
+            r.bottom - r.top);
+    return TRUE;
+}
+
+// What Windows sends a window moved onto a monitor of another DPI, with the
+// rectangle it suggests: the window at its place, its size scaled by the
+// ratio of the DPIs. The rectangle is written into the window's process,
+// since Windows carries no pointer of this message across processes.
+int sendDpiChange(HWND window, int dpi) {
+    RECT r;
+    if (!GetWindowRect(window, &r)) return 1;
+    const int oldDpi = GetDpiForWindow(window) ? static_cast<int>(GetDpiForWindow(window)) : 96;
+    const RECT suggested{r.left, r.top, r.left + MulDiv(r.right - r.left, dpi, oldDpi),
+                         r.top + MulDiv(r.bottom - r.top, dpi, oldDpi)};
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process) return 1;
+    void* remote = VirtualAllocEx(process, nullptr, sizeof(suggested), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    int result = 1;
+    if (remote && WriteProcessMemory(process, remote, &suggested, sizeof(suggested), nullptr)) {
+        DWORD_PTR answer = 0;
+        if (SendMessageTimeoutW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote),
+                                SMTO_BLOCK, 10000, &answer))
+            result = 0;
+    }
+    // Left allocated: the window may still read it after a timed-out send.
+    CloseHandle(process);
+    return result;
+}
+
 int printFocus(HWND window) {
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);
@@ -311,6 +348,14 @@ int probe(int argc, wchar_t** argv) {
         EnumChildWindows(handleOf(argv[2]), printChild, 0);
         return 0;
     }
+    if (argc >= 3 && std::wstring(argv[1]) == L"places") {
+        HWND parent = handleOf(argv[2]);
+        EnumChildWindows(parent, printChildPlace, reinterpret_cast<LPARAM>(parent));
+        return 0;
+    }
+    if (argc >= 4 && std::wstring(argv[1]) == L"dpichange") {
+        return sendDpiChange(handleOf(argv[2]), _wtoi(argv[3]));
+    }
     if (argc >= 3 && std::wstring(argv[1]) == L"focus") {
         return printFocus(handleOf(argv[2]));
     }
@@ -357,7 +402,8 @@ int probe(int argc, wchar_t** argv) {
     if (argc >= 4 && std::wstring(argv[1]) == L"shellicon") {
         return WriteSmallShellIcon(argv[2], argv[3]);
     }
-    fwprintf(stderr, L"usage: orlimo_probe windows | texts HWND | focus HWND | press HWND TEXT | close HWND | "
+    fwprintf(stderr, L"usage: orlimo_probe windows | texts HWND | places HWND | dpichange HWND DPI | focus HWND | "
+                     L"press HWND TEXT | close HWND | "
                      L"endsession HWND | tooltips | cancelmode HWND | backdrop L T W H | fade CLASS | "
                      L"hold FILE SECONDS read|none | resources HWND | timer HWND HANDLE | shortcut FILE | "
                      L"shellicon FILE BMP\n");

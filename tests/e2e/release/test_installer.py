@@ -15,7 +15,7 @@ import harness as h
 SETUP = Path(os.environ["ORLIMO_SETUP"])
 VERSION = os.environ["ORLIMO_VERSION"]
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orlimo"
-SHIPPED = ("orlimo.exe", "orm.pro", "orm.htm")
+SHIPPED = ("orlimo.exe", "orm.pro", "orm2x.pro", "orm.htm")
 DIALOG_CLASS = "#32770"
 ICON = Path(__file__).resolve().parents[3] / "assets" / "icon" / "orlimo.ico"
 

@@ -10,7 +10,7 @@ import harness as h
 
 ZIP = Path(os.environ["ORLIMO_ZIP"])
 VERSION = os.environ["ORLIMO_VERSION"]
-SHIPPED = ("orlimo.exe", "orm.pro", "orm.htm")
+SHIPPED = ("orlimo.exe", "orm.pro", "orm2x.pro", "orm.htm")
 
 
 class PortableZipTest(h.ProgramTest):

@@ -40,7 +40,7 @@ TEST(ClockFace, DrawsThePanelOnlyWhenWhatItShowsChanges) {
     settings.SkinIndex = 7;
     face.RedrawInfoPanel(settings, date, false, 12);
     redrawn("light skin");
-    face.SetPixelsPerInch(120);
+    face.SetDisplayScale(DisplayScale(120));
     face.RedrawInfoPanel(settings, date, false, 12);
     redrawn("120 pixels per inch");
     face.RedrawInfoPanel(settings, {25, "Friday", "December"}, false, 12);

@@ -10,6 +10,7 @@
 
 #include "built_in_pictures.h"
 #include "face/hand_angles.h"
+#include "gfx/key_colour.h"
 
 namespace {
 
@@ -285,6 +286,56 @@ TEST(ClockScene, ShadowsFallDownAndRightAtEveryAngle) {
                 }
             }
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// At every scale each layer lies where the scene's geometry puts it, with
+// its picture s times its 96-DPI size.
+TEST(ClockSceneAtAScale, LayersLieWhereTheGeometryPutsThem) {
+    ClockScene normal(BuiltInPictures());
+    normal.BuildScene(6);
+    for (int dpi : {120, 144, 168, 192}) {
+        SCOPED_TRACE(dpi);
+        const DisplayScale scale(dpi);
+        const auto pictures = LoadScenePictures(scale);
+        ASSERT_TRUE(pictures);
+        ClockScene scene(*pictures, scale);
+        ASSERT_TRUE(scene.BuildScene(6));
+        const SceneGeometry& g = scene.Geometry();
+        EXPECT_EQ(scene.ClockImage().Width(), scale.Pixels(ClockWidth));
+        EXPECT_EQ(scene.ClockImage().Height(), scale.Pixels(ClockHeight));
+        for (int i = 0; i < SceneLayerCount; ++i) {
+            const Layer& layer = scene.LayerAt(SceneLayer(i));
+            const Bitmap32& before = normal.LayerAt(SceneLayer(i)).bitmap;
+            EXPECT_EQ(layer.bitmap.Width(), scale.Pixels(before.Width())) << i;
+            EXPECT_EQ(layer.bitmap.Height(), scale.Pixels(before.Height())) << i;
+        }
+        EXPECT_EQ(scene.LayerAt(PanelLayer).left, g.panel.left);
+        EXPECT_EQ(scene.LayerAt(PanelLayer).top, g.panel.top);
+        EXPECT_EQ(scene.LayerAt(CapLayer).left, g.cap.left);
+        EXPECT_EQ(scene.LayerAt(CapLayer).top, g.cap.top);
+        for (int i = HourShadowLayer; i <= SecondHandLayer; ++i) {
+            EXPECT_EQ(scene.LayerAt(SceneLayer(i)).pivot, g.HandPivot(SceneLayer(i), HandSet::Dark)) << i;
+            EXPECT_EQ(scene.LayerAt(SceneLayer(i)).position, g.HandPosition(SceneLayer(i))) << i;
+        }
+        // The face outside its case: the see-through key or an opaque colour,
+        // never a pink blend of the two that the window would show.
+        const Bitmap32& face = scene.LayerAt(FaceLayer).bitmap;
+        int blends = 0;
+        for (int y = 0; y < face.Height(); ++y)
+            for (int x = 0; x < face.Width(); ++x) {
+                const Color32 c = face.At(x, y);
+                blends += c.a != 255 || (!(c == KeyColour) && c.r > c.g + 60 && c.b > c.g + 60) ? 1 : 0;
+            }
+        EXPECT_EQ(blends, 0);
+        // A skin of the other hand set takes that set's pivots.
+        ASSERT_TRUE(scene.ApplySkin(1));
+        EXPECT_EQ(scene.LayerAt(MinuteHandLayer).pivot, g.HandPivot(MinuteHandLayer, HandSet::Light));
+        EXPECT_EQ(scene.Skin(), 1);
     }
 }
 

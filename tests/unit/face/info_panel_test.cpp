@@ -125,11 +125,11 @@ TEST(InfoPanel, RedrawShowsThePanelOnlyDuringTheFirstTick) {
     const ClockSettings settings = settingsWith(1, 0, 0, 0, 6);
     const PanelDate date{24, "Thursday", "December"};
 
-    RedrawInfoPanel(scene, settings, date, false, 10, text, 96);
+    RedrawInfoPanel(scene, settings, date, false, 10, text, PanelFont(96));
     EXPECT_FALSE(scene.LayerAt(PanelLayer).visible);
 
     const uint64_t repaints = scene.ClockImage().RepaintCount();
-    RedrawInfoPanel(scene, settings, date, true, 10, text, 96);
+    RedrawInfoPanel(scene, settings, date, true, 10, text, PanelFont(96));
     EXPECT_TRUE(scene.LayerAt(PanelLayer).visible);
     EXPECT_EQ(scene.ClockImage().RepaintCount(), repaints + 1);
     // "Thursday": 8 block glyphs of 9 = 76 wide, left 62, top 25 in the panel at (43, 264).

@@ -49,7 +49,8 @@ TEST(SceneCompositor, IncrementalRepaintsEqualTheFullReference) {
                 settings.ShowAmPm = step % 4 == 0;
                 settings.Recurrent.Enabled = 1;
                 const PanelDate date{static_cast<uint8_t>(1 + t % 28), step % 3 ? "Sunday" : "Tuesday", "October"};
-                RedrawInfoPanel(scene, settings, date, skin == 0 && step == 0, t / 3600, text, 96 + 24 * (step % 3));
+                RedrawInfoPanel(scene, settings, date, skin == 0 && step == 0, t / 3600, text,
+                                PanelFont(96 + 24 * (step % 3)));
             } else {
                 scene.Changed();
             }

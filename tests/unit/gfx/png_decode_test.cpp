@@ -177,3 +177,28 @@ TEST(DecodePng, DamagedImageDataIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReadPngSize, GivesTheHeadersSizeAndRefusesWhatIsNoPng) {
+    PngFile f;
+    f.width = 3;
+    f.height = 2;
+    f.rows.assign(3 * 2 * 4, 200);
+    const std::vector<uint8_t> good = EncodePng(f);
+    const auto size = ReadPngSize(good);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 3);
+    EXPECT_EQ(size->height, 2);
+
+    std::vector<uint8_t> notPng = good;
+    notPng[1] = 'Q';
+    std::vector<uint8_t> tooWide = good;
+    tooWide[16] = 0x7f;  // the width's top byte: far beyond MaxPngSide
+    std::vector<uint8_t> empty = good;
+    std::fill(empty.begin() + 20, empty.begin() + 24, 0);  // no height
+    for (const auto& bad : {notPng, tooWide, empty, std::vector<uint8_t>(good.begin(), good.begin() + 23)})
+        EXPECT_FALSE(ReadPngSize(bad));
+}
+
+}  // namespace

@@ -22,6 +22,19 @@ TEST(FlatButtons, HoverLightsOnlyTheButtonUnderTheMouse) {
     EXPECT_EQ(buttons.StateOf(RecurrentHibernate), ButtonState::Normal);
 }
 
+TEST(FlatButtons, AtADisplayScaleTheButtonsAreWhereTheScaleMovedThem) {
+    FlatButtons buttons{DisplayScale(192)};
+    EXPECT_TRUE(buttons.MouseMove(600, 960));
+    EXPECT_EQ(buttons.StateOf(RecurrentStandBy), ButtonState::Hot);
+    // The gap at 334 is 668 and 669 at 200 %; the next button starts at 670.
+    EXPECT_TRUE(buttons.MouseMove(669, 960));
+    EXPECT_EQ(buttons.StateOf(RecurrentStandBy), ButtonState::Normal);
+    EXPECT_TRUE(buttons.MouseMove(670, 960));
+    EXPECT_EQ(buttons.StateOf(RecurrentHibernate), ButtonState::Hot);
+    EXPECT_EQ(ButtonUnder(929, 1135, DisplayScale(192)), Save);  // the last pixel of the doubled OK button
+    EXPECT_EQ(ButtonUnder(930, 1135, DisplayScale(192)), std::nullopt);
+}
+
 TEST(FlatButtons, PressAndReleaseOnTheSameButtonClicks) {
     FlatButtons buttons;
     ASSERT_TRUE(buttons.LeftDown(400, 540));

@@ -50,6 +50,19 @@ void expectChangesOnlyWithin(const Bitmap32& a, const Bitmap32& b, const std::ve
     for (size_t i = 0; i < areas.size(); ++i) EXPECT_GT(changedIn[i], 20) << "control " << i << " looks the same";
 }
 
+// Every button in each of the states changes the page only within its place.
+void expectButtonStatesWithin(const PagePictures& pictures, const Bitmap32& plain, const std::vector<PageRect>& places,
+                              std::initializer_list<ButtonState> states) {
+    for (ButtonState state : states) {
+        PageLook look;
+        look.buttons.fill(state);
+        Bitmap32 lit;
+        ComposePage(lit, pictures, look);
+        SCOPED_TRACE(static_cast<int>(state));
+        expectChangesOnlyWithin(plain, lit, places);
+    }
+}
+
 class SettingsPageImage : public testing::Test {
 protected:
     void SetUp() override {
@@ -84,14 +97,42 @@ TEST_F(SettingsPageImage, SwitchLooksLandOnTheirSquares) {
 TEST_F(SettingsPageImage, EveryButtonStateShowsWithinItsButton) {
     std::vector<PageRect> places;
     for (int i = 0; i < PageButtonCount; ++i) places.push_back(ButtonAt(static_cast<PageButton>(i)).place);
-    for (ButtonState state : {ButtonState::Hot, ButtonState::Down, ButtonState::Disabled}) {
-        PageLook look;
-        look.buttons.fill(state);
-        Bitmap32 lit;
-        ComposePage(lit, pictures, look);
-        SCOPED_TRACE(static_cast<int>(state));
-        expectChangesOnlyWithin(plain, lit, places);
-    }
+    expectButtonStatesWithin(pictures, plain, places, {ButtonState::Hot, ButtonState::Down, ButtonState::Disabled});
 }
+
+// The page at other scales: the pictures of the set for the scale (or the
+// next larger one shrunk), laid at the controls' scaled places.
+class ScaledSettingsPage : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        auto loaded = LoadPagePictures(scale);
+        ASSERT_TRUE(loaded) << "a page picture is missing or of the wrong size at " << GetParam() << " DPI";
+        pictures = std::move(*loaded);
+        ComposePage(plain, pictures, {});
+    }
+    DisplayScale scale{GetParam()};
+    PagePictures pictures;
+    Bitmap32 plain;
+};
+
+TEST_P(ScaledSettingsPage, IsTheScaledSizeAndItsSwitchesAndButtonsShowAtTheirScaledPlaces) {
+    EXPECT_EQ(plain.Width(), scale.Pixels(PageWidth));
+    EXPECT_EQ(plain.Height(), scale.Pixels(PageHeight));
+    EXPECT_TRUE(pictures.background.Opaque());
+
+    std::vector<PageRect> squares;
+    for (int i = 0; i < PageSwitchCount; ++i) squares.push_back(PagePlaceAt(SwitchPlace(static_cast<PageSwitch>(i)), scale));
+    PageLook on;
+    on.switches.fill(SwitchLook::Wednesday);
+    Bitmap32 switched;
+    ComposePage(switched, pictures, on);
+    expectChangesOnlyWithin(plain, switched, squares);
+
+    std::vector<PageRect> buttons;
+    for (int i = 0; i < PageButtonCount; ++i) buttons.push_back(PagePlaceAt(ButtonAt(static_cast<PageButton>(i)).place, scale));
+    expectButtonStatesWithin(pictures, plain, buttons, {ButtonState::Hot, ButtonState::Down});
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledSettingsPage, testing::Values(120, 144, 168, 192));
 
 }  // namespace

@@ -37,7 +37,6 @@ public:
         atPanelRedraw = settings;
     }
     void ShowSecondHand(bool visible) override { log.push_back(visible ? "red hand shown" : "red hand hidden"); }
-    int PixelsPerInch() const override { return 96; }
 
     ClockSettings settings;
     ClockSettings atPathSave;

@@ -166,6 +166,15 @@ INSTANTIATE_TEST_SUITE_P(
                     RouteCase{308, 100, {PressSource::ClockWindow, 308, 100}},
                     RouteCase{100, 468, {PressSource::ClockWindow, 100, 468}}));
 
+TEST(MouseRouting, AtADisplayScaleTheClockImageIsWhereTheScaleMovedIt) {
+    const IntRect image{44, 38, 44 + 570, 38 + 896};  // at 200 %
+    EXPECT_EQ(RouteClockWindowPress(44, 38, image), (RoutedPress{PressSource::ClockImage, 44, 38}));
+    EXPECT_EQ(RouteClockWindowPress(613, 933, image), (RoutedPress{PressSource::ClockImage, 613, 933}));
+    EXPECT_EQ(RouteClockWindowPress(43, 500, image), (RoutedPress{PressSource::ClockWindow, 43, 500}));
+    EXPECT_EQ(RouteClockWindowPress(614, 500, image), (RoutedPress{PressSource::ClockWindow, 614, 500}));
+    EXPECT_EQ(RouteClockWindowPress(300, 934, image), (RoutedPress{PressSource::ClockWindow, 300, 934}));
+}
+
 TEST(MouseRouting, ClockImageAddsItsOffsetAndTheFrameWindowPassesItsPointUnchanged) {
     EXPECT_EQ(FromClockImage(0, 0), (RoutedPress{PressSource::ClockImage, 22, 19}));
     EXPECT_EQ(FromClockImage(285, 448), (RoutedPress{PressSource::ClockImage, 307, 467}));

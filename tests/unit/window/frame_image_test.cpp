@@ -4,19 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
 
+#include "gfx/area_resample.h"
 #include "gfx/png_files.h"
+#include "window/display_geometry.h"
 #include "window/frame_file_size.h"
 
 namespace {
 
-std::vector<uint8_t> shippedFrameFile() {
-    std::ifstream in(ORLIMO_ASSETS_DIR "/frame/orm.pro", std::ios::binary);
+std::vector<uint8_t> shippedFrameFile(const std::string& name = "orm.pro") {
+    std::ifstream in(ORLIMO_ASSETS_DIR "/frame/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -67,6 +71,54 @@ TEST(ShippedFrameImage, HasTheBuildsLengthAndFramesTheClock) {
         }
 }
 
+TEST(ShippedFrameImage, DoubleFileHasItsLengthAndFramesTheClockAtTwiceTheSize) {
+    const DisplayGeometry g = GeometryAt(DisplayScale(192));
+    const std::vector<uint8_t> file = shippedFrameFile(std::string(FrameFileFor(g.scale).fileName));
+    EXPECT_EQ(file.size(), ExpectedDoubleFrameFileSize);
+    const auto frame = DecodeFrameImage(file);
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->Width(), g.windowWidth);
+    ASSERT_EQ(frame->Height(), g.windowHeight);
+    const int right = g.windowWidth - 1, bottom = g.windowHeight - 1;
+    for (auto [x, y] : {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}, {right / 2, 0}, {right / 2, 1}})
+        EXPECT_EQ(frame->At(x, y).a, 0) << x << "," << y;
+    const int left = g.clockImage.left, top = g.clockImage.top;
+    for (auto [x, y] : {std::pair{left + 286, top + 448}, {left + 20, top + 400}, {left + 286, top + 10}})
+        EXPECT_EQ(frame->At(x, y).a, 255) << x << "," << y;
+}
+
+// Drawn by the same generator: the 2x frame shrunk to 96 DPI is the normal
+// one but for antialiasing, and shrunk to 150 % it still holds the clock.
+TEST(ShippedFrameImage, DoubleFileShrunkIsTheNormalFrame) {
+    const auto normal = DecodeFrameImage(shippedFrameFile());
+    const auto doubled = DecodeFrameImage(shippedFrameFile("orm2x.pro"));
+    ASSERT_TRUE(normal && doubled);
+    const Bitmap32 shrunk =
+        ResampleByArea(*doubled, 0.5, normal->Width(), normal->Height(), PixelAlpha::Premultiplied);
+    long long difference = 0;
+    int largest = 0;
+    for (int y = 0; y < normal->Height(); ++y)
+        for (int x = 0; x < normal->Width(); ++x) {
+            const int d = std::abs(shrunk.At(x, y).a - normal->At(x, y).a);
+            difference += d;
+            largest = std::max(largest, d);
+        }
+    EXPECT_LT(double(difference) / (normal->Width() * normal->Height()), 1.0);
+    EXPECT_LT(largest, 48);
+
+    const DisplayGeometry g = GeometryAt(DisplayScale(144));
+    const FrameChoice choice = FrameFileFor(g.scale);
+    const Bitmap32 between =
+        ResampleByArea(*doubled, choice.shrink, g.windowWidth, g.windowHeight, PixelAlpha::Premultiplied);
+    const IntRect image = g.clockImage;
+    // Opaque under the clock image's middle and sides, clear at the picture's edge.
+    for (auto [x, y] : {std::pair{(image.left + image.right) / 2, (image.top + image.bottom) / 2},
+                        {image.left + 2, (image.top + image.bottom) / 2}, {image.right - 8, image.top + 100}})
+        EXPECT_EQ(between.At(x, y).a, 255) << x << "," << y;
+    EXPECT_EQ(between.At(0, 0).a, 0);
+    EXPECT_EQ(between.At(g.windowWidth - 1, g.windowHeight - 1).a, 0);
+}
+
 class MemoryFrameFiles : public FrameFileAccess {
 public:
     bool Exists(const std::string& path) override { return files.contains(path); }
@@ -110,6 +162,29 @@ TEST(FrameFileCheck, AcceptsOnlyTheShippedLengthOrNoFile) {
     EXPECT_TRUE(FrameFileLengthAccepted(6916, 6916));
     EXPECT_FALSE(FrameFileLengthAccepted(6917, 6916));
     EXPECT_FALSE(FrameFileLengthAccepted(0, 6916));
+}
+
+}  // namespace
+
+namespace {
+
+// The frame window's picture: each file as it is where it was drawn for the
+// scale, the 2x file shrunk to the window's size in between.
+TEST(FramePictureAt, ShrinksTheDoubleFileOnlyBetweenItsScales) {
+    const auto normal = DecodeFrameImage(shippedFrameFile());
+    const auto doubled = DecodeFrameImage(shippedFrameFile("orm2x.pro"));
+    ASSERT_TRUE(normal && doubled);
+    EXPECT_EQ(FramePictureAt(*normal, DisplayScale(96)), *normal);
+    EXPECT_EQ(FramePictureAt(*doubled, DisplayScale(192)), *doubled);
+    for (int dpi : {120, 144, 168}) {
+        const DisplayGeometry g = GeometryAt(DisplayScale(dpi));
+        const Bitmap32 picture = FramePictureAt(*doubled, g.scale);
+        EXPECT_EQ(picture.Width(), g.windowWidth) << dpi;
+        EXPECT_EQ(picture.Height(), g.windowHeight) << dpi;
+        EXPECT_EQ(picture, ResampleByArea(*doubled, dpi / 192.0, g.windowWidth, g.windowHeight,
+                                          PixelAlpha::Premultiplied))
+            << dpi;
+    }
 }
 
 }  // namespace
