@@ -1,5 +1,7 @@
 // LayeredImage's change tracking and incremental composition: the unmoving
-// bottom layers kept composed, the rest redrawn over the dirty spans only.
+// bottom layers kept composed (over an opaque face that fills the image,
+// only on the rows the layers above it reach), the rest redrawn over the
+// dirty spans only.
 #include "gfx/layered_image.h"
 
 #include <algorithm>
@@ -14,12 +16,13 @@ constexpr Color32 OpaqueBlack{0, 0, 0, 255};
 
 RowSpan intersect(RowSpan a, RowSpan b) { return {std::max(a.left, b.left), std::min(a.right, b.right)}; }
 
-void drawPositioned(Bitmap32& target, const Layer& layer, int y, RowSpan span) {
+// `row`: the target's pixels of image row y, from column 0.
+void drawPositioned(Color32* row, const Layer& layer, int y, RowSpan span) {
     const RowSpan area = intersect(layer.footprint.At(y), span);
     const uint32_t master = layer.masterAlpha;
     if (area.Empty() || master == 0) return;
     const int count = area.right - area.left;
-    Color32* dst = target.Row(y) + area.left;
+    Color32* dst = row + area.left;
     if (layer.opaque && master == 255) {
         std::memcpy(dst, layer.bitmap.Row(y - layer.top) + (area.left - layer.left),
                     static_cast<size_t>(count) * sizeof(Color32));
@@ -31,10 +34,10 @@ void drawPositioned(Bitmap32& target, const Layer& layer, int y, RowSpan span) {
     // The row's run of opaque pixels is copied whole, like the cap's middle.
     const RowSpan solid = intersect(layer.cover.At(y), area);
     if (master == 255 && !solid.Empty()) {
-        drawPositioned(target, layer, y, {area.left, solid.left});
+        drawPositioned(row, layer, y, {area.left, solid.left});
         std::memcpy(dst + (solid.left - area.left), src + (solid.left - area.left),
                     static_cast<size_t>(solid.right - solid.left) * sizeof(Color32));
-        drawPositioned(target, layer, y, {solid.right, area.right});
+        drawPositioned(row, layer, y, {solid.right, area.right});
         return;
     }
     BlendRun(dst, src, count, master);
@@ -57,35 +60,13 @@ inline RowSpan widenToFours(RowSpan run, RowSpan reachable, int width) {
     return run;
 }
 
-void drawRotating(Bitmap32& target, const Layer& layer, int y, RowSpan span) {
-    const RowSpan reachable = layer.footprint.At(y);
-    const RowSpan run = intersect(reachable, span);
-    if (layer.masterAlpha == 0 || run.Empty()) return;
-    const RowSpan wide = widenToFours(run, reachable, target.Width());
-    const RowRun one{y, wide.left, wide.right};
-    DrawRotatedRuns(target, layer, &one, 1);
-}
 
-// One layer over the pixels `span` of row y, which lie inside the target.
-void drawLayerRow(Bitmap32& target, const Layer& layer, int y, RowSpan span) {
-    if (!layer.visible) return;
-    if (layer.kind == LayerKind::Positioned)
-        drawPositioned(target, layer, y, span);
-    else
-        drawRotating(target, layer, y, span);
-}
-
-void copySpan(Bitmap32& to, const Bitmap32& from, int y, RowSpan span) {
-    if (span.Empty()) return;
-    std::memcpy(to.Row(y) + span.left, from.Row(y) + span.left,
-                static_cast<size_t>(span.right - span.left) * sizeof(Color32));
-}
 
 }  // namespace
 
 LayeredImage::LayeredImage(int width, int height)
-    : background_(width, 1, OpaqueBlack), below_(width, height, OpaqueBlack), output_(width, height, OpaqueBlack),
-      dirty_(width, height), belowDirty_(width, height), repainted_(width, height) {}
+    : background_(width, 1, OpaqueBlack), output_(width, height, OpaqueBlack), dirty_(width, height),
+      belowDirty_(width, height), repainted_(width, height) {}
 
 void LayeredImage::SetBackground(const Bitmap32& bitmap) {
     invalidAll_ = true;
@@ -204,14 +185,43 @@ int LayeredImage::cachedCount() const {
     return count;
 }
 
-void LayeredImage::refreshBelow() {
-    const int cached = cachedCount();
-    for (int y = belowDirty_.Top(); y < belowDirty_.Bottom(); ++y) {
+bool LayeredImage::bottomCoversAll(int cached) const {
+    if (cached == 0) return false;
+    const Layer& bottom = layers_.front().layer;
+    return bottom.visible && bottom.opaque && bottom.masterAlpha == 255 && bottom.left <= 0 && bottom.top <= 0 &&
+           bottom.left + bottom.bitmap.Width() >= Width() && bottom.top + bottom.bitmap.Height() >= Height();
+}
+
+void LayeredImage::refreshBelow(int cached) {
+    // The rows below_ must hold: all of them, or over a bottom picture that
+    // fills the image only those the other kept layers can draw on.
+    RowSpan rows{0, Height()};
+    if (bottomCoversAll(cached)) {
+        rows = {Height(), 0};
+        for (int i = 1; i < cached; ++i) {
+            const Layer& layer = layers_[static_cast<size_t>(i)].layer;
+            rows = {std::min(rows.left, layer.top), std::max(rows.right, layer.top + layer.bitmap.Height())};
+        }
+        rows = intersect(rows, {0, Height()});
+        if (rows.Empty()) rows = {0, 0};
+    }
+    if (rows != belowRows_ || below_.Height() != rows.right - rows.left) {
+        belowRows_ = rows;
+        below_ = Bitmap32(Width(), rows.right - rows.left);
+        belowDirty_.Add({0, rows.left, Width(), rows.right});
+    }
+    const int top = std::max(belowDirty_.Top(), belowRows_.left);
+    const int bottom = std::min(belowDirty_.Bottom(), belowRows_.right);
+    for (int y = top; y < bottom; ++y) {
         const RowSpan span = belowDirty_.Row(y);
         if (span.Empty()) continue;
-        std::memcpy(below_.Row(y) + span.left, background_.Row(background_.Height() == 1 ? 0 : y) + span.left,
+        Color32* row = below_.Row(y - belowRows_.left);
+        std::memcpy(row + span.left, background_.Row(background_.Height() == 1 ? 0 : y) + span.left,
                     static_cast<size_t>(span.right - span.left) * sizeof(Color32));
-        for (int i = 0; i < cached; ++i) drawLayerRow(below_, layers_[static_cast<size_t>(i)].layer, y, span);
+        for (int i = 0; i < cached; ++i) {
+            const Layer& layer = layers_[static_cast<size_t>(i)].layer;
+            if (layer.visible) drawPositioned(row, layer, y, span);
+        }
     }
 }
 
@@ -235,9 +245,18 @@ void forUncovered(int y, RowSpan run, const Layer* const* above, const Layer* co
 
 }  // namespace
 
-void LayeredImage::composeFromBelow() {
-    for (int y = dirty_.Top(); y < dirty_.Bottom(); ++y) copySpan(output_, below_, y, dirty_.Row(y));
-    const int cached = cachedCount();
+void LayeredImage::composeFromBelow(int cached) {
+    // Outside below_'s rows the bottom picture alone lies under the rest.
+    const Layer* bottom = layers_.empty() ? nullptr : &layers_.front().layer;
+    for (int y = dirty_.Top(); y < dirty_.Bottom(); ++y) {
+        const RowSpan span = dirty_.Row(y);
+        if (span.Empty()) continue;
+        const Color32* from = y >= belowRows_.left && y < belowRows_.right
+                                  ? below_.Row(y - belowRows_.left)
+                                  : bottom->bitmap.Row(y - bottom->top) - bottom->left;
+        std::memcpy(output_.Row(y) + span.left, from + span.left,
+                    static_cast<size_t>(span.right - span.left) * sizeof(Color32));
+    }
     // The layers that paint opaque where their cover lies, bottom first; a
     // layer is spared the pixels covered by those above it.
     std::array<const Layer*, 16> opaque{};
@@ -269,7 +288,7 @@ void LayeredImage::composeFromBelow() {
         }
         if (layer.kind == LayerKind::Positioned) {
             for (int y = top; y < bottom; ++y) {
-                auto draw = [&](RowSpan piece) { drawPositioned(output_, layer, y, piece); };
+                auto draw = [&](RowSpan piece) { drawPositioned(output_.Row(y), layer, y, piece); };
                 forUncovered(y, intersect(layer.footprint.At(y), dirty_.Row(y)), above, aboveEnd, draw);
             }
             continue;
@@ -340,8 +359,8 @@ void LayeredImage::Changed() {
     invalidAll_ = false;
     if (dirty_.Empty()) return;
 
-    refreshBelow();
-    composeFromBelow();
+    refreshBelow(cached);
+    composeFromBelow(cached);
     std::swap(dirty_, repainted_);
     lastRectsMade_ = false;
     ++repaintCount_;

@@ -85,14 +85,20 @@ private:
     void replace(Slot& s);
     // Layers [0, cachedCount) are positioned ones below every rotating layer.
     int cachedCount() const;
+    // True when the bottom layer alone gives every pixel it lies under: an
+    // opaque picture in place over the whole image at full strength (the
+    // clock's face). Then below_ holds only the rows the other kept layers
+    // can draw on, and elsewhere the output is copied from that picture.
+    bool bottomCoversAll(int cached) const;
     // Recompose belowDirty_ in below_, then dirty_ in the output.
-    void refreshBelow();
-    void composeFromBelow();
+    void refreshBelow(int cached);
+    void composeFromBelow(int cached);
 
     // A background of one colour (the clock's black) is kept as one row of
     // it, repeated down the image; any other is kept whole.
     Bitmap32 background_;
-    Bitmap32 below_;   // background and the unmoving bottom layers
+    Bitmap32 below_;   // background and the unmoving bottom layers, in belowRows_
+    RowSpan belowRows_{0, 0};  // the image rows below_ holds (as top, bottom)
     Bitmap32 output_;
     DirtyRows dirty_;       // pixels of the output to recompose
     DirtyRows belowDirty_;  // pixels of below_ to recompose

@@ -230,6 +230,7 @@ TEST(Compositor, IncrementalOutputEqualsFullReference) {
                     image.SetMasterAlpha(turning[1], static_cast<uint8_t>(percent(random)));
                 if (roll >= 40 && roll < 45)
                     image.SetMasterAlpha(0, roll % 2 ? 255 : static_cast<uint8_t>(percent(random)));
+                if (roll >= 45 && roll < 48) image.SetVisible(0, !image.LayerAt(0).visible);
                 image.EndUpdate();
                 image.Changed();
                 expectSameAsReference(image, "scene " + std::to_string(scene) + " step " + std::to_string(step));
