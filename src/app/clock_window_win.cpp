@@ -93,8 +93,14 @@ void ClockWindow::Start() {
             std::string(WeekdayNames.at(now.DayOfWeek - 1)) + " " + std::string(MonthNames.at(now.Month - 1));
         WarmUpPanelText(PanelFontAt(geometry_.scale), today + " 0123456789:AMP");
     }
-    const ScreenPoint place =
-        StartPlace(Monitors(), {s.WindowLeft, s.WindowTop}, geometry_.windowWidth, geometry_.windowHeight);
+    // The default place centres the clock at 100 %; at another scale it is
+    // centred at its own size.
+    ScreenPoint stored{s.WindowLeft, s.WindowTop};
+    if (stored == ScreenPoint{CentredOffset(screenWidth_, InitialWindowWidth),
+                              CentredOffset(screenHeight_, InitialWindowHeight)})
+        stored = {CentredOffset(screenWidth_, geometry_.windowWidth),
+                  CentredOffset(screenHeight_, geometry_.windowHeight)};
+    const ScreenPoint place = StartPlace(Monitors(), stored, geometry_.windowWidth, geometry_.windowHeight);
     SetWindowPos(Handle(), nullptr, place.x, place.y, geometry_.windowWidth, geometry_.windowHeight,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     ProcessMessages();

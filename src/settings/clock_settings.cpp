@@ -2,8 +2,8 @@
 
 void SetDefaults(ClockSettings& settings, int32_t screenWidth, int32_t screenHeight) {
     settings = ClockSettings{};
-    settings.WindowLeft = (screenWidth - InitialWindowWidth) / 2;
-    settings.WindowTop = (screenHeight - InitialWindowHeight) / 2;
+    settings.WindowLeft = CentredOffset(screenWidth, InitialWindowWidth);
+    settings.WindowTop = CentredOffset(screenHeight, InitialWindowHeight);
 }
 
 void LimitAlarmTimes(ClockSettings& settings) {

@@ -60,6 +60,9 @@ struct ClockSettings {
 inline constexpr int32_t InitialWindowWidth = 334;
 inline constexpr int32_t InitialWindowHeight = 494;
 
+// Where a window of `window` pixels starts to lie centred on `screen` pixels.
+constexpr int32_t CentredOffset(int32_t screen, int32_t window) { return (screen - window) / 2; }
+
 // Every stored field to its default and the window centred on the screen.
 void SetDefaults(ClockSettings& settings, int32_t screenWidth, int32_t screenHeight);
 

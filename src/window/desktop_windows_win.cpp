@@ -39,11 +39,10 @@ void setTopmost(HWND window, bool on) {
 }  // namespace
 
 bool DesktopWindows::CreateFrame(const std::wstring& programFolder, const DisplayGeometry& geometry) {
-    auto image = LoadFramePicture(programFolder, geometry.scale, clock_);
-    if (!image) return false;
-    frameImage_ = std::move(*image);
+    framePicture_ = LoadFramePicture(programFolder, geometry.scale, clock_);
+    if (!framePicture_) return false;
     clockImage_ = geometry.clockImage;
-    SetWindowPos(clock_, nullptr, 0, 0, frameImage_.Width(), frameImage_.Height(),
+    SetWindowPos(clock_, nullptr, 0, 0, framePicture_->Width(), framePicture_->Height(),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     frame_ = std::make_unique<FrameWindow>(static_cast<FrameMouse&>(*this));
     const bool topmost = (GetWindowLongPtrW(clock_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
@@ -52,9 +51,9 @@ bool DesktopWindows::CreateFrame(const std::wstring& programFolder, const Displa
 
 bool DesktopWindows::ChangeScale(const std::wstring& programFolder, const DisplayGeometry& geometry,
                                  const ScreenRect& window) {
-    auto image = LoadFramePicture(programFolder, geometry.scale, clock_);
-    if (!image) return false;
-    frameImage_ = std::move(*image);
+    auto picture = LoadFramePicture(programFolder, geometry.scale, clock_);
+    if (!picture) return false;
+    framePicture_ = std::move(picture);
     clockImage_ = geometry.clockImage;
     for (HWND each : {clock_, frame_ ? frame_->Handle() : nullptr})
         if (each)
@@ -131,7 +130,8 @@ Bitmap32 DesktopWindows::readClockWindowPixels() {
 }
 
 void DesktopWindows::ComposeClockImage() {
-    composite_ = std::make_unique<FramePicture>(::ComposeClockImage(frameImage_, readClockWindowPixels()));
+    if (!framePicture_) return;
+    composite_ = std::make_unique<FramePicture>(::ComposeClockImage(framePicture_->Picture(), readClockWindowPixels()));
 }
 
 void DesktopWindows::ShowComposite(uint8_t alpha) {
@@ -140,7 +140,7 @@ void DesktopWindows::ShowComposite(uint8_t alpha) {
 
 void DesktopWindows::ShowFrameBitmap(uint8_t alpha) {
     composite_.reset();
-    if (frame_) FramePicture(frameImage_).Show(frame_->Handle(), alpha);
+    if (frame_ && framePicture_) FramePicture(framePicture_->Picture()).Show(frame_->Handle(), alpha);
 }
 
 void DesktopWindows::SetMainAlpha(bool on, uint8_t value) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "gfx/bitmap32.h"
@@ -19,6 +20,7 @@
 #include "window/clock_windows.h"
 #include "window/display_geometry.h"
 #include "window/drag.h"
+#include "window/frame_image.h"
 #include "window/frame_window_win.h"
 #include "window/placement_commands.h"
 
@@ -114,7 +116,7 @@ private:
     MessagePump& pump_;
     HWND clock_ = nullptr;
     IntRect clockImage_ = NormalClockImage;  // in the clock window, at the scale shown
-    Bitmap32 frameImage_;  // premultiplied
+    std::optional<StoredFramePicture> framePicture_;
     // Only while a fade or a drag shows the whole clock.
     std::unique_ptr<FramePicture> composite_;
     std::unique_ptr<FrameWindow> frame_;

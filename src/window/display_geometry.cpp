@@ -8,14 +8,6 @@
 
 namespace {
 
-// Facts that the alarm message window and the settings page keep privately
-// today; the unit tests hold them to those owners' values until the owners
-// read them from here.
-constexpr int messageWidth = 200, messageHeight = 150;  // the message picture's size
-constexpr IntRect messageTime{64, 56, 64 + 81, 56 + 22};
-constexpr int messageFontPixels = 19;
-constexpr int pageEditFontPixels = 15;  // bold "MS Sans Serif" of 11 points at 96 DPI
-
 constexpr std::string_view normalFrameFile = "orm.pro";
 constexpr std::string_view doubleFrameFile = "orm2x.pro";
 
@@ -27,11 +19,7 @@ IntRect pictureAt(const DisplayScale& scale, int left, int top, int width, int h
 
 }  // namespace
 
-PageRect DisplayGeometry::PagePlace(PageRect units) const {
-    const IntRect edges =
-        scale.Pixels(IntRect{units.left, units.top, units.left + units.width, units.top + units.height});
-    return {edges.left, edges.top, edges.Width(), edges.Height()};
-}
+PageRect DisplayGeometry::PagePlace(PageRect units) const { return PagePlaceAt(units, scale); }
 
 DisplayGeometry GeometryAt(DisplayScale scale) {
     DisplayGeometry g;
@@ -39,17 +27,19 @@ DisplayGeometry GeometryAt(DisplayScale scale) {
     g.windowWidth = scale.Pixels(InitialWindowWidth);
     g.windowHeight = scale.Pixels(InitialWindowHeight);
     g.clockImage = pictureAt(scale, ClockImageLeft, ClockImageTop, ClockImageWidth, ClockImageHeight);
-    g.messageWidth = scale.Pixels(messageWidth);
-    g.messageHeight = scale.Pixels(messageHeight);
-    g.messageTime = scale.Pixels(messageTime);
-    g.messageFontPixels = scale.Pixels(messageFontPixels);
-    // AlarmMessagePlace owns the insets: where it puts the window on a screen of no size.
-    const MessagePlace origin = AlarmMessagePlace(ScreenRect{});
-    g.messageRightInset = scale.Pixels(-origin.Left);
-    g.messageBottomInset = scale.Pixels(-origin.Top);
+    // The message window and the page own their facts; here they are only gathered.
+    const MessageLayout message = AlarmMessageLayout(scale);
+    g.messageWidth = message.width;
+    g.messageHeight = message.height;
+    g.messageTime = message.time;
+    g.messageFontPixels = message.fontPixels;
+    // Where AlarmMessagePlace puts the window on a screen of no size.
+    const MessagePlace origin = AlarmMessagePlace(ScreenRect{}, scale);
+    g.messageRightInset = -origin.Left;
+    g.messageBottomInset = -origin.Top;
     g.pageWidth = scale.Pixels(PageWidth);
     g.pageHeight = scale.Pixels(PageHeight);
-    g.pageEditFontPixels = scale.Pixels(pageEditFontPixels);
+    g.pageEditFontPixels = scale.Pixels(PageEditFontPixels);
     return g;
 }
 

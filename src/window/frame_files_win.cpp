@@ -27,14 +27,15 @@ std::optional<uint64_t> FrameFileLength(const std::wstring& path) {
     return static_cast<uint64_t>(size.QuadPart);
 }
 
-std::optional<Bitmap32> LoadFramePicture(const std::wstring& programFolder, DisplayScale scale, HWND owner) {
+std::optional<StoredFramePicture> LoadFramePicture(const std::wstring& programFolder, DisplayScale scale,
+                                                   HWND owner) {
     const FrameChoice choice = FrameFileFor(scale);
     const std::wstring path = programFolder + Widen(std::string(choice.fileName));
     if (!FrameFileLengthAccepted(FrameFileLength(path), choice.expectedSize)) return std::nullopt;
     FrameFilesWin files(owner);
-    std::optional<Bitmap32> image = LoadFrameImage(Narrow(path), files);
+    std::optional<FrameImage> image = LoadFrameImage(Narrow(path), files);
     if (!image) return std::nullopt;
-    return FramePictureAt(std::move(*image), scale);
+    return StoredFramePicture(std::move(*image), scale);
 }
 
 bool FrameFilesWin::Exists(const std::string& path) { return isFile(Widen(path)); }

@@ -19,7 +19,8 @@ std::optional<uint64_t> FrameFileLength(const std::wstring& path);
 // the one that ships is left unread, without a message; a missing or
 // undecodable one is reported in a message box owned by `owner`. Nothing
 // in either case.
-std::optional<Bitmap32> LoadFramePicture(const std::wstring& programFolder, DisplayScale scale, HWND owner);
+std::optional<StoredFramePicture> LoadFramePicture(const std::wstring& programFolder, DisplayScale scale,
+                                                   HWND owner);
 
 class FrameFilesWin : public FrameFileAccess {
 public:

@@ -30,16 +30,16 @@ std::optional<Bitmap32> DecodeFrameImage(std::span<const uint8_t> bytes) {
     return frame;
 }
 
-std::optional<Bitmap32> LoadFrameImage(const std::string& path, FrameFileAccess& files) {
+std::optional<FrameImage> LoadFrameImage(const std::string& path, FrameFileAccess& files) {
     const std::string name(fileNameOf(path));
     if (!files.Exists(path)) {
         files.Tell("File not found! " + name);
         return std::nullopt;
     }
-    std::optional<Bitmap32> frame;
-    if (const auto bytes = files.Read(path, MaxFrameFileBytes)) frame = DecodeFrameImage(*bytes);
-    if (!frame) files.Tell("Format error! (" + name + ")");
-    return frame;
+    if (auto bytes = files.Read(path, MaxFrameFileBytes))
+        if (auto picture = DecodeFrameImage(*bytes)) return FrameImage{std::move(*bytes), std::move(*picture)};
+    files.Tell("Format error! (" + name + ")");
+    return std::nullopt;
 }
 
 Bitmap32 FramePictureAt(Bitmap32 decoded, DisplayScale scale) {
@@ -47,4 +47,17 @@ Bitmap32 FramePictureAt(Bitmap32 decoded, DisplayScale scale) {
     if (choice.shrink == 1.0) return decoded;
     const DisplayGeometry g = GeometryAt(scale);
     return ResampleByArea(decoded, choice.shrink, g.windowWidth, g.windowHeight, PixelAlpha::Premultiplied);
+}
+
+StoredFramePicture::StoredFramePicture(FrameImage image, DisplayScale scale)
+    : bytes_(std::move(image.bytes)), scale_(scale) {
+    const Bitmap32 picture = FramePictureAt(std::move(image.picture), scale);
+    width_ = picture.Width();
+    height_ = picture.Height();
+}
+
+Bitmap32 StoredFramePicture::Picture() const {
+    // The bytes decoded once already, so they decode again.
+    std::optional<Bitmap32> decoded = DecodeFrameImage(bytes_);
+    return decoded ? FramePictureAt(std::move(*decoded), scale_) : Bitmap32(width_, height_);
 }

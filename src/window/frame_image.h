@@ -34,13 +34,39 @@ public:
     virtual void Tell(const std::string& message) = 0;
 };
 
-// LoadFrameImage: the picture, or nothing after telling the user why.
-std::optional<Bitmap32> LoadFrameImage(const std::string& path, FrameFileAccess& files);
+// A frame file that decodes: its bytes and its picture.
+struct FrameImage {
+    std::vector<uint8_t> bytes;
+    Bitmap32 picture;
+};
+
+// LoadFrameImage: the file and its picture, or nothing after telling the
+// user why.
+std::optional<FrameImage> LoadFrameImage(const std::string& path, FrameFileAccess& files);
 
 // The decoded file FrameFileFor names for the scale, as the frame window
 // shows it there: as it is where it was drawn for the scale (orm.pro at 96
 // DPI, orm2x.pro at 192), elsewhere resampled by area to the window's size.
 Bitmap32 FramePictureAt(Bitmap32 decoded, DisplayScale scale);
+
+// The frame window's picture at a scale, kept as its file's bytes and drawn
+// again each time it is asked for (a few milliseconds): the frame window
+// holds what it shows, and the picture itself is needed only when a fade, a
+// drag or a new scale hands the window another one.
+class StoredFramePicture {
+public:
+    StoredFramePicture(FrameImage image, DisplayScale scale);
+
+    Bitmap32 Picture() const;
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+private:
+    std::vector<uint8_t> bytes_;
+    DisplayScale scale_;
+    int width_ = 0;
+    int height_ = 0;
+};
 
 // The frame file check before loading: a file that is there must have
 // exactly the length of the one that ships with the program.

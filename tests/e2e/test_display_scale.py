@@ -230,6 +230,15 @@ class DisplayScaleTest(h.ProgramTest):
         self.assertGreater(len(dark), 4 * 80, "the time's digits, in a font twice as large")
         self.assertLess(max(x for x, _ in dark) - min(x for x, _ in dark), 162)
 
+    def test_e_at_200_percent_a_first_start_centres_the_clock_at_its_own_size(self):
+        self.use_dpi(192)
+        (h.DATA_DIR / "orm.dat").unlink(missing_ok=True)
+        self.start()
+        clock = h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True)
+        self.check_windows(clock, 192)
+        self.assertEqual((clock["left"], clock["top"]),
+                         ((SCREEN[0] - px(334, 192)) // 2, (SCREEN[1] - px(494, 192)) // 2))
+
     def scaled(self, dpi):
         if type(self).edge_at_100 is None:
             self.skipTest("needs the 100 % measure of the first test")

@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MemoryFrameFiles files;
     const std::string path = "C:\\Program Files\\Orlimo\\orm.pro";
     files.files[path].assign(data, data + size);
-    const std::optional<Bitmap32> frame = LoadFrameImage(path, files);
+    const std::optional<FrameImage> loaded = LoadFrameImage(path, files);
+    const std::optional<Bitmap32> frame = loaded ? std::optional<Bitmap32>(loaded->picture) : std::nullopt;
     const std::optional<Bitmap32> png = DecodePng(std::span<const uint8_t>(data, size));
 
     FUZZ_CHECK(png.has_value() == frame.has_value());

@@ -153,7 +153,8 @@ TEST(LoadFrameImage, GoodFileLoadsSilently) {
     files.files["C:\\Orlimo\\orm.pro"] = shippedFrameFile();
     const auto frame = LoadFrameImage("C:\\Orlimo\\orm.pro", files);
     ASSERT_TRUE(frame);
-    EXPECT_EQ(frame->Width(), 334);
+    EXPECT_EQ(frame->picture.Width(), 334);
+    EXPECT_EQ(frame->bytes, shippedFrameFile());
     EXPECT_TRUE(files.told.empty());
 }
 
@@ -162,6 +163,20 @@ TEST(FrameFileCheck, AcceptsOnlyTheShippedLengthOrNoFile) {
     EXPECT_TRUE(FrameFileLengthAccepted(6916, 6916));
     EXPECT_FALSE(FrameFileLengthAccepted(6917, 6916));
     EXPECT_FALSE(FrameFileLengthAccepted(0, 6916));
+}
+
+// Kept as its bytes, the picture comes back the same each time it is asked for.
+TEST(StoredFramePicture, DrawsTheLoadedPictureAgainAtItsScale) {
+    MemoryFrameFiles files;
+    files.files["C:\\Orlimo\\orm2x.pro"] = shippedFrameFile("orm2x.pro");
+    auto frame = LoadFrameImage("C:\\Orlimo\\orm2x.pro", files);
+    ASSERT_TRUE(frame);
+    const Bitmap32 expected = FramePictureAt(frame->picture, DisplayScale(144));
+    const StoredFramePicture stored(std::move(*frame), DisplayScale(144));
+    EXPECT_EQ(stored.Width(), expected.Width());
+    EXPECT_EQ(stored.Height(), expected.Height());
+    EXPECT_EQ(stored.Picture(), expected);
+    EXPECT_EQ(stored.Picture(), expected);
 }
 
 }  // namespace
