@@ -2,28 +2,17 @@
 // names, all or nothing.
 #include "face/scene_pictures.h"
 
-#include <algorithm>
 #include <string>
 
 #include "assets/embedded_assets.h"
-#include "gfx/area_resample.h"
-#include "gfx/key_colour.h"
 #include "gfx/png_decode.h"
+#include "platform/built_in_picture.h"
 
 namespace {
 
 constexpr const char* handFiles[HandPictureCount] = {"hour_shadow.png", "hour.png", "minute_shadow.png",
                                                      "minute.png", "second_shadow.png", "second.png",
                                                      "cap.png"};
-
-// A face: opaque, the key colour outside its case.
-bool hasKeyColour(const Bitmap32& picture) {
-    for (int y = 0; y < picture.Height(); ++y) {
-        const Color32* row = picture.Row(y);
-        if (std::find(row, row + picture.Width(), KeyColour) != row + picture.Width()) return true;
-    }
-    return false;
-}
 
 bool load(const std::string& name, DisplayScale scale, Bitmap32& into) {
     auto bitmap = LoadPictureAt(name, scale);
@@ -35,16 +24,10 @@ bool load(const std::string& name, DisplayScale scale, Bitmap32& into) {
 }  // namespace
 
 std::optional<Bitmap32> LoadPictureAt(const std::string& name, DisplayScale scale) {
-    const AssetChoice choice = ChooseAssetSet(scale);
-    std::optional<Bitmap32> drawn = DecodePng(FindAsset(ScaledAssetName(name, choice.set)));
-    if (!drawn || !choice.Resampled()) return drawn;
-    // Shrunk to the size the rule gives the 96-DPI picture, which the header
-    // of the normal picture tells without decoding it.
+    // The 96-DPI size, which the header of the normal picture tells without decoding it.
     const std::optional<PngSize> normal = ReadPngSize(FindAsset(name));
     if (!normal) return std::nullopt;
-    const int width = scale.Pixels(normal->width), height = scale.Pixels(normal->height);
-    if (hasKeyColour(*drawn)) return ResampleKeyedByArea(*drawn, choice.shrink, width, height, KeyColour);
-    return ResampleByArea(*drawn, choice.shrink, width, height, PixelAlpha::Straight);
+    return BuiltInPictureAt(name, normal->width, normal->height, scale);
 }
 
 std::optional<ScenePictures> LoadScenePictures(DisplayScale scale) {

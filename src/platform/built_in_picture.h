@@ -1,7 +1,8 @@
 // A built-in picture at a display's scale: taken from the picture set that
 // ChooseAssetSet picks for it and, between sets, shrunk by area so that it
-// is never enlarged from a smaller picture. At 96 DPI it is the picture
-// exactly as stored.
+// is never enlarged from a smaller picture (a picture with the clock
+// window's see-through colour keeps that colour exact). At 96 DPI it is the
+// picture exactly as stored.
 #pragma once
 
 #include <optional>
