@@ -9,6 +9,7 @@
 #include "platform/message_loop_win.h"
 #include "platform/monitors_win.h"
 #include "platform/program_path_win.h"
+#include "platform/ui_apartment_win.h"
 #include "platform/wide_text_win.h"
 #include "platform/window_class_names.h"
 #include "window/composite.h"
@@ -26,6 +27,7 @@ constexpr UINT TrayCallbackMessage = WM_APP + 1;
 // it, as large as it can be asked for; the target goes as one file name, so
 // folders with spaces are no matter.
 void OpenMaximized(HWND owner, const std::wstring& target) {
+    EnterUiApartment();
     ShellExecuteW(owner, nullptr, target.c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
 }
 
@@ -87,12 +89,6 @@ void ClockWindow::Start() {
     geometry_ = GeometryAt(DisplayScale(MonitorDpi({s.WindowLeft, s.WindowTop, s.WindowLeft + InitialWindowWidth,
                                                     s.WindowTop + InitialWindowHeight})));
     face_.SetDisplayScale(geometry_.scale);
-    {
-        const ClockReading now = ReadLocalClock();
-        const std::string today =
-            std::string(WeekdayNames.at(now.DayOfWeek - 1)) + " " + std::string(MonthNames.at(now.Month - 1));
-        WarmUpPanelText(PanelFontAt(geometry_.scale), today + " 0123456789:AMP");
-    }
     // The default place centres the clock at 100 %; at another scale it is
     // centred at its own size.
     ScreenPoint stored{s.WindowLeft, s.WindowTop};
@@ -115,7 +111,10 @@ void ClockWindow::Start() {
     });
     ProcessMessages();
 
-    desktop_.FadeIn();
+    // The first panel's lines are drawn on a thread of their own once the
+    // fade is under way, not beside its set-up: the screen font's first use
+    // takes a while under Wine.
+    desktop_.FadeIn([this] { prepareFirstPanel(); });
     ProcessMessages();
 
     tick_.Start();
@@ -130,6 +129,14 @@ void ClockWindow::Start() {
 }
 
 void ClockWindow::EndStart() { TerminateApplication(); }
+
+void ClockWindow::prepareFirstPanel() {
+    const ClockReading now = ReadLocalClock();
+    std::vector<std::string> texts;
+    for (const PanelLine& line : PanelLines(settings_.Record(), PanelDateOf(now), now.Hour))
+        texts.push_back(line.text);
+    text_.Prepare(std::move(texts), PanelFontAt(face_.Scale()));
+}
 
 LRESULT ClockWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -360,6 +367,7 @@ void ClockWindow::ShowHands(bool showSecondHand) {
     // sound device, which takes a while the first time, and the clock is
     // not whole on the screen until its hands are.
     UpdateWindow(Handle());
+    ShowPaintedPixels();
 }
 
 void ClockWindow::HideTaskbarButton() { RemoveTaskbarButton(Handle()); }

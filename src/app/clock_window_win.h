@@ -19,6 +19,7 @@
 #include "app/tick.h"
 #include "face/clock_face.h"
 #include "face/gdi_text_rasterizer_win.h"
+#include "gfx/text_ahead.h"
 #include "face/skin_selection.h"
 #include "platform/busy_mark.h"
 #include "platform/message_pump_win.h"
@@ -76,6 +77,8 @@ private:
     void OnTrayPress(MouseButton button);
     void OnMousePress(UINT message, LPARAM lParam);
     void EndStart();
+    // Has the first tick's panel lines drawn ahead.
+    void prepareFirstPanel();
     // The window's place goes into the settings, then both files are saved.
     void SavePlaceAndSettings();
 
@@ -136,7 +139,8 @@ private:
     BusyMark busy_;
     WindowsMessagePump pump_;
     SettingsKeeper settings_;
-    GdiTextRasterizer text_;
+    GdiTextRasterizer screenText_;
+    TextAhead text_{screenText_};
     ClockFace face_{text_};
     WheelNotches wheel_;
     DesktopWindows desktop_{*this, busy_, pump_, settings_.Record().WindowLeft, settings_.Record().WindowTop};

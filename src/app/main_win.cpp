@@ -2,27 +2,11 @@
 // created, the clock started, then the settings page made and the message
 // loop run.
 #include <windows.h>
-#include <objbase.h>
 
 #include "alarms/alarm_message_win.h"
 #include "app/clock_window_win.h"
 #include "platform/message_loop_win.h"
 #include "settings/settings_page_win.h"
-
-namespace {
-
-// The shell's opens, the taskbar list and the file dialogs expect the
-// user-interface thread in a single-threaded apartment; it lasts until
-// every window is gone.
-struct ComApartment {
-    ComApartment() : result(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)) {}
-    ~ComApartment() {
-        if (SUCCEEDED(result)) CoUninitialize();
-    }
-    HRESULT result;
-};
-
-}  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     HANDLE mutex = CreateMutexW(nullptr, FALSE, L"Orlimo");
@@ -32,7 +16,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         return 0;
     }
 
-    const ComApartment com;
     SettingsPageWindow settingsPage;
     AlarmMessageWindow alarmMessage;
     ClockWindow clock(settingsPage, alarmMessage);

@@ -10,6 +10,11 @@ struct ReleaseOnExit {
 
 }  // namespace
 
+PanelDate PanelDateOf(const ClockReading& reading) {
+    return {reading.Day, std::string(WeekdayNames.at(reading.DayOfWeek - 1)),
+            std::string(MonthNames.at(reading.Month - 1))};
+}
+
 void Tick::Run(const ClockReading& reading, const ClockSettings& settings, TickDuties& duties) {
     if (busy_.Held()) return;
     busy_.holder = BusyHolder::Tick;
@@ -34,10 +39,8 @@ void Tick::perSecond(const ClockReading& reading, const ClockSettings& settings,
                      settings.ShowSecondHand != 0);
 
     if (reading.Day != panel_.LastDay || reading.Month != lastMonth_ || reading.Second % 5 == 0) {
-        panel_.LastDay = reading.Day;
+        panel_ = PanelDateOf(reading);
         lastMonth_ = reading.Month;
-        panel_.DayName = WeekdayNames.at(reading.DayOfWeek - 1);
-        panel_.MonthName = MonthNames.at(reading.Month - 1);
         duties.RedrawInfoPanel();
     }
 }

@@ -39,6 +39,9 @@ public:
 inline constexpr unsigned FirstTickInterval = 100;
 inline constexpr unsigned TickInterval = 60;
 
+// The day and the weekday and month names the panel shows at the reading.
+PanelDate PanelDateOf(const ClockReading& reading);
+
 class Tick {
 public:
     explicit Tick(BusyMark& busy) : busy_(busy) {}

@@ -4,9 +4,6 @@
 
 #include <windows.h>
 
-#include <thread>
-
-#include "gfx/text_coverage.h"
 #include "platform/dib_win.h"
 #include "platform/wide_text_win.h"
 
@@ -79,12 +76,4 @@ GreyMask GdiTextRasterizer::Render(std::string_view utf8, const FontSpec& font) 
     SelectObject(context.Dc(), old);
     DeleteObject(bitmap);
     return mask;
-}
-
-void WarmUpPanelText(const FontSpec& font, std::string sample) {
-    std::thread([font, sample = std::move(sample)] {
-        GdiTextRasterizer text;
-        text.MeasureWidth(sample, font);
-        text.Render(sample, OversampledFont(font));
-    }).detach();
 }

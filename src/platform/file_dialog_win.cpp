@@ -1,8 +1,8 @@
 // The open-file dialog: the filter list in the form the dialog reads, a
 // buffer long enough for any path, and the flags the program relies on.
-// Its library is loaded when a file is first chosen, not at every start:
-// with it come the shell's folder views and the printer spooler, a few MB
-// that a clock which only shows the time never needs.
+// Its library loads when a file is first chosen, not at every start: with
+// it come the shell's folder views and the printer spooler, a few MB that a
+// clock which only shows the time never needs.
 #include "platform/file_dialog_win.h"
 
 #include <commdlg.h>
@@ -10,20 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-using OpenDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
-
-OpenDialog openDialog() {
-    static const OpenDialog dialog = [] {
-        HMODULE library = LoadLibraryW(L"comdlg32.dll");
-        FARPROC found = library ? GetProcAddress(library, "GetOpenFileNameW") : nullptr;
-        return reinterpret_cast<OpenDialog>(reinterpret_cast<void*>(found));
-    }();
-    return dialog;
-}
-
-}  // namespace
+#include "platform/ui_apartment_win.h"
 
 std::optional<std::wstring> ChooseFileToOpen(HWND owner, std::wstring_view title, std::wstring_view filter,
                                              std::wstring_view initialPath) {
@@ -46,7 +33,7 @@ std::optional<std::wstring> ChooseFileToOpen(HWND owner, std::wstring_view title
     ofn.lpstrTitle = titleText.c_str();
     // No "must exist" flags: the name of a file that does not exist is taken as typed.
     ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
-    const OpenDialog dialog = openDialog();
-    if (!dialog || !dialog(&ofn)) return std::nullopt;
+    EnterUiApartment();
+    if (!GetOpenFileNameW(&ofn)) return std::nullopt;
     return std::wstring(name.data());
 }

@@ -25,6 +25,13 @@ void ProcessMessages() {
     }
 }
 
+void ShowPaintedPixels() {
+    GdiFlush();
+    MSG message;
+    // A range no message uses: the look always finds nothing.
+    PeekMessageW(&message, nullptr, WM_APP + 0x3FFF, WM_APP + 0x3FFF, PM_NOREMOVE);
+}
+
 void RunMessageLoop() {
     MSG message;
     while (!terminated && GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -29,8 +29,8 @@ public:
 
     // The clock window's whole-window alpha, on with a value or off.
     virtual void SetMainAlpha(bool on, uint8_t value) = 0;
-    // Shows the clock window; `activate` also makes it the active window.
-    virtual void ShowMain(bool activate) = 0;
+    // Shows the clock window and makes it the active window.
+    virtual void ShowMain() = 0;
     virtual void HideMain() = 0;
     virtual void BringMainToFront() = 0;
     virtual void ShowFrame() = 0;

@@ -64,9 +64,16 @@ bool DesktopWindows::ChangeScale(const std::wstring& programFolder, const Displa
     return true;
 }
 
-void DesktopWindows::FadeIn() {
-    ShowFrameBitmap(0);
-    FadeInClock(*this, FadeMilliseconds);
+void DesktopWindows::FadeIn(const std::function<void()>& underWay) {
+    // The frame decoded once, for the composite and then the rest picture,
+    // which is made while the fade is under way.
+    fadeFrame_ = framePicture_->Picture();
+    FadeInClock(*this, FadeMilliseconds, [&] {
+        underWay();
+        restPicture_ = std::make_unique<FramePicture>(*fadeFrame_);
+        fadeFrame_.reset();
+    });
+    fadeFrame_.reset();
 }
 
 void DesktopWindows::FadeOut() {
@@ -131,7 +138,9 @@ Bitmap32 DesktopWindows::readClockWindowPixels() {
 
 void DesktopWindows::ComposeClockImage() {
     if (!framePicture_) return;
-    composite_ = std::make_unique<FramePicture>(::ComposeClockImage(framePicture_->Picture(), readClockWindowPixels()));
+    const Bitmap32 clock = readClockWindowPixels();
+    composite_ = std::make_unique<FramePicture>(fadeFrame_ ? ::ComposeClockImage(*fadeFrame_, clock)
+                                                           : ::ComposeClockImage(framePicture_->Picture(), clock));
 }
 
 void DesktopWindows::ShowComposite(uint8_t alpha) {
@@ -140,14 +149,17 @@ void DesktopWindows::ShowComposite(uint8_t alpha) {
 
 void DesktopWindows::ShowFrameBitmap(uint8_t alpha) {
     composite_.reset();
-    if (frame_ && framePicture_) FramePicture(framePicture_->Picture()).Show(frame_->Handle(), alpha);
+    if (frame_ && restPicture_) restPicture_->Show(frame_->Handle(), alpha);
+    else if (frame_ && framePicture_) FramePicture(framePicture_->Picture()).Show(frame_->Handle(), alpha);
+    restPicture_.reset();
 }
+
 
 void DesktopWindows::SetMainAlpha(bool on, uint8_t value) {
     SetLayeredWindowAttributes(clock_, ToColorRef(KeyColour), value, LWA_COLORKEY | (on ? LWA_ALPHA : 0));
 }
 
-void DesktopWindows::ShowMain(bool activate) { ShowWindow(clock_, activate ? SW_SHOW : SW_SHOWNA); }
+void DesktopWindows::ShowMain() { ShowWindow(clock_, SW_SHOW); }
 
 void DesktopWindows::HideMain() { ShowWindow(clock_, SW_HIDE); }
 

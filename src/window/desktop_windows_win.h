@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,8 +57,9 @@ public:
     // (false; the user has been told why).
     bool ChangeScale(const std::wstring& programFolder, const DisplayGeometry& geometry, const ScreenRect& window);
 
-    // The plain frame first, then the whole clock fading in over 200 ms.
-    void FadeIn();
+    // The whole clock fading in over 200 ms; underWay runs once its first
+    // step is on the screen.
+    void FadeIn(const std::function<void()>& underWay);
     // The whole clock fading out over 200 ms, when it is on the screen.
     void FadeOut();
 
@@ -80,7 +82,7 @@ private:
     void ShowComposite(uint8_t alpha) override;
     void ShowFrameBitmap(uint8_t alpha) override;
     void SetMainAlpha(bool on, uint8_t value) override;
-    void ShowMain(bool activate) override;
+    void ShowMain() override;
     void HideMain() override;
     void BringMainToFront() override;
     void ShowFrame() override;
@@ -117,6 +119,10 @@ private:
     HWND clock_ = nullptr;
     IntRect clockImage_ = NormalClockImage;  // in the clock window, at the scale shown
     std::optional<StoredFramePicture> framePicture_;
+    // While the clock fades in: the decoded frame, then the picture the
+    // frame window rests on after.
+    std::optional<Bitmap32> fadeFrame_;
+    std::unique_ptr<FramePicture> restPicture_;
     // Only while a fade or a drag shows the whole clock.
     std::unique_ptr<FramePicture> composite_;
     std::unique_ptr<FrameWindow> frame_;

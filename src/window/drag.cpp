@@ -52,7 +52,7 @@ void Drag::Release(ClockWindows& windows, DragInput& input) {
     windowLeft_ = place.x;
     windowTop_ = place.y;
     windows.SetMainAlpha(false, 255);
-    windows.ShowMain(true);
+    windows.ShowMain();
     windows.BringMainToFront();
     windows.ShowFrameBitmap(255);
     // Only the drag's own mark: a stray release inside the tick's run must

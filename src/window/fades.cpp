@@ -16,10 +16,12 @@ unsigned stepSleep(int duration, int steps) { return duration > 0 ? static_cast<
 
 // Shows each step's alpha, then sleeps until that step's beat has passed.
 template <typename AlphaOf>
-void runSteps(ClockWindows& windows, int steps, unsigned beat, AlphaOf alphaOf) {
+void runSteps(ClockWindows& windows, int steps, unsigned beat, AlphaOf alphaOf,
+              const std::function<void()>& underWay = {}) {
     const uint64_t begin = windows.Milliseconds();
     for (int step = 1; step <= steps; ++step) {
         windows.ShowComposite(alphaOf(step));
+        if (step == 1 && underWay) underWay();
         const uint64_t due = begin + uint64_t{beat} * static_cast<unsigned>(step);
         const uint64_t now = windows.Milliseconds();
         if (due > now) windows.Sleep(static_cast<unsigned>(due - now));
@@ -32,19 +34,15 @@ uint8_t FadeInAlpha(int step) { return heldToByte(roundHalfEven(51 * step, 4)); 
 
 uint8_t FadeOutAlpha(int step) { return heldToByte(255 - roundHalfEven(51 * step, 8)); }
 
-void FadeInClock(ClockWindows& windows, int duration) {
-    windows.SetMainAlpha(true, 0);
-    windows.ShowFrame();
-    // Unseen at alpha 0, so no reason to take the focus from anyone yet.
-    windows.ShowMain(false);
-    windows.DispatchPending();
+void FadeInClock(ClockWindows& windows, int duration, const std::function<void()>& underWay) {
+    // The composite is drawn in memory, so the clock window stays hidden
+    // until the fade is over.
     windows.ComposeClockImage();
     windows.ShowComposite(0);
-    windows.HideMain();
-    windows.SetMainAlpha(false, 255);
+    windows.ShowFrame();
     windows.DispatchPending();
-    runSteps(windows, FadeInSteps, stepSleep(duration, FadeInSteps), FadeInAlpha);
-    windows.ShowMain(true);
+    runSteps(windows, FadeInSteps, stepSleep(duration, FadeInSteps), FadeInAlpha, underWay);
+    windows.ShowMain();
     windows.ShowFrameBitmap(255);
 }
 

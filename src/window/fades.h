@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "window/clock_windows.h"
 
@@ -19,8 +20,8 @@ uint8_t FadeOutAlpha(int step);
 // number): each step's sleep ends on that beat, so the time the frame
 // window takes to show a step comes out of its sleep, not on top of it.
 
-// Expects the frame window already handed the frame image at alpha 0; leaves
-// both windows shown and the frame at rest.
-void FadeInClock(ClockWindows& windows, int duration);
+// Leaves both windows shown and the frame at rest. underWay runs once the
+// first step is shown: work that should not slow the fade's set-up.
+void FadeInClock(ClockWindows& windows, int duration, const std::function<void()>& underWay = {});
 // Leaves the clock window hidden and the frame fully transparent.
 void FadeOutClock(ClockWindows& windows, int duration);

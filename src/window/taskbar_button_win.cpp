@@ -2,6 +2,7 @@
 
 #include <shobjidl.h>
 
+#include "platform/ui_apartment_win.h"
 #include "window/application_window_win.h"
 
 void RemoveTaskbarButton(HWND window) {
@@ -9,6 +10,7 @@ void RemoveTaskbarButton(HWND window) {
     SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(ApplicationWindow()));
     // The shell decides about a button when a window is shown; for the one
     // shown already it is told directly.
+    EnterUiApartment();
     ITaskbarList* taskbar = nullptr;
     if (SUCCEEDED(CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskbarList,
                                    reinterpret_cast<void**>(&taskbar)))) {

@@ -31,10 +31,10 @@ TEST(FadeSchedules, RiseAndFallInTheListedSteps) {
 }
 
 std::vector<std::string> expectedFadeIn(unsigned sleep) {
-    std::vector<std::string> calls = {"main alpha 0", "show frame", "show main inactive", "dispatch", "compose",
-                                      "composite 0",  "hide main",  "main alpha off", "dispatch"};
+    std::vector<std::string> calls = {"compose", "composite 0", "show frame", "dispatch"};
     for (int alpha : fadeInAlphas()) {
         calls.push_back("composite " + std::to_string(alpha));
+        if (alpha == FadeInAlpha(1)) calls.push_back("under way");
         if (sleep) calls.push_back("sleep " + std::to_string(sleep));
     }
     calls.insert(calls.end(), {"show main", "frame 255"});
@@ -64,7 +64,7 @@ class FadeDurations : public testing::TestWithParam<FadeCase> {};
 TEST_P(FadeDurations, HandTheFrameWindowEachStepWithTheWholeNumberSleep) {
     const FadeCase& c = GetParam();
     RecordingWindows windows;
-    FadeInClock(windows, c.duration);
+    FadeInClock(windows, c.duration, [&] { windows.calls.push_back("under way"); });
     EXPECT_EQ(windows.Take(), expectedFadeIn(c.fadeInSleep));
     FadeOutClock(windows, c.duration);
     EXPECT_EQ(windows.Take(), expectedFadeOut(c.fadeOutSleep));

@@ -20,7 +20,7 @@ public:
     void SetMainAlpha(bool on, uint8_t value) override {
         log(on ? "main alpha " + std::to_string(value) : "main alpha off");
     }
-    void ShowMain(bool activate) override { log(activate ? "show main" : "show main inactive"); }
+    void ShowMain() override { log("show main"); }
     void HideMain() override { log("hide main"); }
     void BringMainToFront() override { log("raise main"); }
     void ShowFrame() override { log("show frame"); }
