@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/system_function_win.h"
 #include "platform/wide_text_win.h"
 
 namespace {
@@ -39,13 +40,8 @@ bool ShellOpen(HWND owner, std::string_view utf8Path) {
 }
 
 ProcAddress FindLibraryProc(std::string_view libraryName, std::string_view procName) {
-    const std::wstring library = Widen(libraryName);
-    HMODULE module = GetModuleHandleW(library.c_str());
-    if (!module) module = LoadLibraryW(library.c_str());
-    if (!module) return nullptr;
-    const std::string proc(procName);
     // Through void(*)(): the one function pointer type every other converts to cleanly.
-    return reinterpret_cast<ProcAddress>(GetProcAddress(module, proc.c_str()));
+    return SystemFunction<ProcAddress>(Widen(libraryName).c_str(), std::string(procName).c_str());
 }
 
 bool SuspendMachine(bool hibernate, bool forceCritical, bool disableWakeEvent) {

@@ -16,7 +16,7 @@
 // of its own.
 bool ShellOpen(HWND owner, std::string_view utf8Path);
 
-// GetModuleHandle, else LoadLibrary (kept loaded), then GetProcAddress.
+// The system library's function, as SystemFunction finds it.
 ProcAddress FindLibraryProc(std::string_view libraryName, std::string_view procName);
 
 // SetSuspendState with the three flags; false when it is missing or failed.

@@ -19,8 +19,8 @@
 #include "app/tick.h"
 #include "face/clock_face.h"
 #include "face/gdi_text_rasterizer_win.h"
-#include "gfx/text_ahead.h"
 #include "face/skin_selection.h"
+#include "gfx/text_ahead.h"
 #include "platform/busy_mark.h"
 #include "platform/message_pump_win.h"
 #include "platform/timer_win.h"
@@ -50,8 +50,7 @@ public:
     void Create();
     // Start-up: the screen checks, the settings, the place, the frame, the
     // clock image, the fade-in, the tick timer and its first tick, and last
-    // the tray icon. A
-    // start that fails shows why and ends the program.
+    // the tray icon. A start that fails shows why and ends the program.
     void Start();
 
 protected:

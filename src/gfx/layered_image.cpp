@@ -60,8 +60,6 @@ inline RowSpan widenToFours(RowSpan run, RowSpan reachable, int width) {
     return run;
 }
 
-
-
 }  // namespace
 
 LayeredImage::LayeredImage(int width, int height)

@@ -1,6 +1,8 @@
 // The DPI queries, each found at run time in the system's libraries.
 #include "platform/display_dpi_win.h"
 
+#include "platform/system_function_win.h"
+
 namespace {
 
 using DpiForWindow = UINT(WINAPI*)(HWND);
@@ -9,13 +11,6 @@ using MetricsForDpi = int(WINAPI*)(int, UINT);
 
 constexpr int BaseDpi = 96;
 constexpr int EffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
-
-template <typename Function>
-Function systemFunction(const wchar_t* library, const char* name) {
-    HMODULE module = GetModuleHandleW(library);
-    if (!module) module = LoadLibraryW(library);  // shcore is not always loaded yet; it stays for the run
-    return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
-}
 
 int screenDpi() {
     int dpi = 0;
@@ -29,13 +24,13 @@ int screenDpi() {
 }  // namespace
 
 int WindowDpi(HWND window) {
-    static const auto forWindow = systemFunction<DpiForWindow>(L"user32.dll", "GetDpiForWindow");
+    static const auto forWindow = SystemFunction<DpiForWindow>(L"user32.dll", "GetDpiForWindow");
     const UINT dpi = forWindow && window ? forWindow(window) : 0;
     return dpi > 0 ? static_cast<int>(dpi) : screenDpi();
 }
 
 int MonitorDpi(const ScreenRect& area) {
-    static const auto forMonitor = systemFunction<DpiForMonitor>(L"shcore.dll", "GetDpiForMonitor");
+    static const auto forMonitor = SystemFunction<DpiForMonitor>(L"shcore.dll", "GetDpiForMonitor");
     const RECT r{area.left, area.top, area.right, area.bottom};
     UINT x = 0, y = 0;
     if (forMonitor && SUCCEEDED(forMonitor(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), EffectiveDpi, &x, &y)) &&
@@ -45,6 +40,6 @@ int MonitorDpi(const ScreenRect& area) {
 }
 
 int SystemMetricAt(int index, int dpi) {
-    static const auto forDpi = systemFunction<MetricsForDpi>(L"user32.dll", "GetSystemMetricsForDpi");
+    static const auto forDpi = SystemFunction<MetricsForDpi>(L"user32.dll", "GetSystemMetricsForDpi");
     return forDpi ? forDpi(index, static_cast<UINT>(dpi)) : GetSystemMetrics(index);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/display_dpi_win.h"
+#include "platform/system_function_win.h"
 
 namespace {
 
@@ -16,10 +17,8 @@ HICON loadTrayIcon() {
     const int dpi = MonitorDpi({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
     const int width = SystemMetricAt(SM_CXSMICON, dpi), height = SystemMetricAt(SM_CYSMICON, dpi);
     HINSTANCE module = GetModuleHandleW(nullptr);
-    HMODULE controls = GetModuleHandleW(L"comctl32.dll");
-    const auto scaleDown = controls ? reinterpret_cast<ScaleDownLoader>(reinterpret_cast<void*>(
-                                          GetProcAddress(controls, "LoadIconWithScaleDown")))
-                                    : nullptr;
+    // The common controls load at their first use; the icon may come first.
+    const auto scaleDown = SystemFunction<ScaleDownLoader>(L"comctl32.dll", "LoadIconWithScaleDown");
     HICON icon = nullptr;
     if (scaleDown && SUCCEEDED(scaleDown(module, MAKEINTRESOURCEW(1), width, height, &icon))) return icon;
     return static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, width, height, LR_DEFAULTCOLOR));
