@@ -212,7 +212,10 @@ class InstallerTest(h.ProgramTest):
 
         h.run(["wine", self.installed.uninstaller_win, "/S"], check=False, timeout=60)
         self.assertEqual(program.wait_exit(timeout=20), 0, "closed on request, not killed")
-        h.wait_for(lambda: not self.installed.folder.exists(), 30, "the program's folder removed")
+        # The uninstaller runs on from a copy of itself after the command
+        # returns; its last removal is the machine-wide Run value.
+        h.wait_for(lambda: not self.installed.folder.exists() and h.reg_query("HKLM") is None, 30,
+                   "the uninstaller finished")
         self.assertFalse(self.installed.shortcut.exists())
         self.assertIsNone(h.reg_values(UNINSTALL_KEY))
         self.assertIsNone(h.reg_query("HKCU"))
