@@ -12,6 +12,7 @@
 #include "platform/ui_apartment_win.h"
 #include "platform/wide_text_win.h"
 #include "platform/window_class_names.h"
+#include "window/application_window_win.h"
 #include "window/composite.h"
 #include "window/dpi_change.h"
 #include "window/maker_site.h"
@@ -55,6 +56,7 @@ void ClockWindow::Create() {
                     .buffered = false});
     tickTimer_.Attach(Handle());
     desktop_.Attach(Handle());
+    PassCloseRequestsTo(Handle());
     alarms_.SetOwner(Handle());
     screenWidth_ = GetSystemMetrics(SM_CXSCREEN);
     screenHeight_ = GetSystemMetrics(SM_CYSCREEN);
@@ -126,6 +128,9 @@ void ClockWindow::Start() {
     // leaves nothing behind, not even for a moment in the tray. The shell
     // takes a while to take it, so it comes after the first tick's hands.
     tray_.Add(Handle(), TrayCallbackMessage);
+    tellSaveFailure();  // the start-up load's save
+    state_ = RunState::Running;
+    if (exitAsked_) Exit();
 }
 
 void ClockWindow::EndStart() { TerminateApplication(); }
@@ -197,9 +202,9 @@ LRESULT ClockWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_ENDSESSION:
-        // Log-off or shut-down may end the program without a close request.
+        // Log-off or shut-down ends the program without a close request.
         // (The alarm's own power-off saves before it asks.)
-        if (wParam) SavePlaceAndSettings();
+        if (wParam) EndSession();
         return 0;
     default:
         if (message == TrayIcon::TaskbarCreatedMessage()) {
@@ -283,11 +288,33 @@ void ClockWindow::ToggleStayOnTop() {
 }
 
 void ClockWindow::Exit() {
+    // taskkill and the like send a close request to each of the program's
+    // windows; those that arrive during the wait and fade below find it ending.
+    if (state_ == RunState::Starting) exitAsked_ = true;
+    if (state_ != RunState::Running) return;
+    state_ = RunState::Ending;
     SavePlaceAndSettings();
+    finishRun(true);
+}
+
+void ClockWindow::EndSession() {
+    if (state_ == RunState::Ending) return;  // saved already
+    SavePlaceAndSettings();
+    if (state_ == RunState::Starting) {
+        exitAsked_ = true;
+        return;
+    }
+    state_ = RunState::Ending;
+    finishRun(false);
+}
+
+void ClockWindow::finishRun(bool fadeOut) {
     alarms_.CancelWake();  // a clock that has ended wakes nothing
     tickTimer_.SetEnabled(false);
-    ::PumpWait(120, pump_);
-    desktop_.FadeOut();
+    if (fadeOut) {
+        ::PumpWait(120, pump_);
+        desktop_.FadeOut();
+    }
     // While the loop still runs: this class never sees its window's WM_DESTROY.
     tray_.Remove();
     TerminateApplication();
@@ -341,7 +368,15 @@ void ClockWindow::PlayClick() { alarms_.PlayClick(); }
 
 void ClockWindow::SaveSettings() {
     settings_.SaveSettings();
+    tellSaveFailure();
     alarms_.ScheduleWake();
+}
+
+void ClockWindow::tellSaveFailure() {
+    // Told once the icon is there; a failure at exit goes with the icon.
+    if (!tray_.Added() || state_ == RunState::Ending) return;
+    if (const auto failure = settings_.TakeFailureToTell())
+        tray_.ShowWarning(L"Orlimo", Widen(SaveFailureNotice(*failure)));
 }
 
 void ClockWindow::AlarmSwitched() { alarms_.ScheduleWake(); }
@@ -381,7 +416,10 @@ void ClockWindow::ApplyStayOnTop(bool on) {
     desktop_.SetStayOnTop(on);
 }
 
-void ClockWindow::SaveAlarmPaths() { settings_.SaveAlarmPaths(); }
+void ClockWindow::SaveAlarmPaths() {
+    settings_.SaveAlarmPaths();
+    tellSaveFailure();
+}
 
 void ClockWindow::ShowSecondHand(bool visible) { face_.SetSecondHandVisible(visible); }
 

@@ -64,7 +64,15 @@ private:
     void OpenMakerSite();
     void OpenHelpPage();
     void ToggleStayOnTop();
+    // The menu's "Exit" and every close request: once, and one that comes
+    // while start-up waits (its fade, an open menu) at start-up's end.
     void Exit();
+    // The Windows session ends: all of Exit but its wait and fade, since
+    // Windows may end the process as soon as the message is answered.
+    void EndSession();
+    // The wake timers cancelled, the tick stopped, the tray icon removed
+    // and the message loop told to end.
+    void finishRun(bool fadeOut);
 
     void OnTick();
     void OnDisplayChange();
@@ -80,6 +88,8 @@ private:
     void prepareFirstPanel();
     // The window's place goes into the settings, then both files are saved.
     void SavePlaceAndSettings();
+    // A balloon on the tray icon the first time a save fails in this run.
+    void tellSaveFailure();
 
     // Several of the interfaces below ask for the same thing; one method
     // serves them all.
@@ -128,6 +138,10 @@ private:
 
     SettingsPageWindow& settingsPage_;
     AlarmMessageWindow& alarmMessage_;
+
+    enum class RunState { Starting, Running, Ending };
+    RunState state_ = RunState::Starting;
+    bool exitAsked_ = false;  // during start-up
 
     int32_t screenWidth_ = 0;
     int32_t screenHeight_ = 0;

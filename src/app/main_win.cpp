@@ -22,11 +22,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     clock.Create();
     alarmMessage.Create();
     clock.Start();
-    // The hidden page is made once the clock is on the screen: nothing can
-    // ask for it before the message loop runs.
+    // The hidden page is made once the clock is on the screen; a menu
+    // opened during start-up may have asked for it already.
     if (!ApplicationTerminated()) {
-        settingsPage.Create();
         settingsPage.Attach(clock);
+        settingsPage.Create();
     }
     RunMessageLoop();
     return 0;  // the mutex lives until the process ends

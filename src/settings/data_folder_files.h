@@ -18,6 +18,15 @@ struct FileContent {
     std::vector<uint8_t> bytes;  // only when Read
 };
 
+// How replacing a file ended, and when it failed, why.
+enum class ReplaceOutcome {
+    Replaced,
+    InUse,         // another program holds it open and does not let it be replaced
+    AccessDenied,  // no permission, or a read-only folder
+    DiskFull,
+    Failed,        // any other reason
+};
+
 class DataFolderFiles {
 public:
     virtual ~DataFolderFiles() = default;
@@ -25,8 +34,8 @@ public:
     virtual FileContent Read(std::string_view name) = 0;
 
     // Replaces the file with exactly these bytes, or leaves the old file as
-    // it was. Failures are silent.
-    virtual void Replace(std::string_view name, std::span<const uint8_t> bytes) = 0;
+    // it was and tells why.
+    virtual ReplaceOutcome Replace(std::string_view name, std::span<const uint8_t> bytes) = 0;
 };
 
 // The system's ANSI code page, which the path file is written in.

@@ -15,8 +15,9 @@ public:
     FileContent Read(std::string_view name) override;
 
     // Writes a temporary file, flushes it and moves it over the old one, so
-    // a crash or a full disk never leaves a cut-short settings file.
-    void Replace(std::string_view name, std::span<const uint8_t> bytes) override;
+    // a crash or a full disk never leaves a cut-short settings file. A file
+    // held open by another program is tried again for about half a second.
+    ReplaceOutcome Replace(std::string_view name, std::span<const uint8_t> bytes) override;
 
 private:
     std::wstring folder_;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "settings/ansi_code_page_win.h"
 #include "settings/clock_settings.h"
@@ -32,6 +33,8 @@ public:
 
     void SaveSettings();
     void SaveAlarmPaths();
+    // The first save of this run that failed, once.
+    std::optional<SaveFailure> TakeFailureToTell() { return store_ ? store_->TakeFailureToTell() : std::nullopt; }
     // The registry entry follows the record's StartWithWindows.
     void ApplyStartWithWindows();
     bool StartsWithWindows() const { return startupEntry_.On(); }

@@ -49,6 +49,7 @@ void SettingsPageWindow::Create() {
                 .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW,
                 .bounds = {0, 0, PageWidth, PageHeight}});
     OnCreate();
+    if (askedBeforeCreated_) ShowPage();
 }
 
 void SettingsPageWindow::OnCreate() {
@@ -140,6 +141,10 @@ void SettingsPageWindow::applyScale(int dpi) {
 }
 
 void SettingsPageWindow::ShowPage() {
+    if (!Handle()) {
+        askedBeforeCreated_ = true;
+        return;
+    }
     if (Visible()) {
         bringToFront();
         return;
@@ -281,6 +286,10 @@ LRESULT CALLBACK SettingsPageWindow::editProc(HWND window, UINT message, WPARAM 
             page->tabFrom(window, GetKeyState(VK_SHIFT) < 0);
             return 0;
         }
+        if (wParam == VK_ESCAPE) {  // as Alt+F4: closed without saving
+            page->HidePage();
+            return 0;
+        }
         break;
     case WM_CHAR:
         // Tab, Enter and Escape mean nothing in a box of one line; keep it from beeping.
@@ -307,6 +316,15 @@ LRESULT SettingsPageWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
         // Back to the box that had the keyboard, not the window itself.
         if (LOWORD(wParam) != WA_INACTIVE && lastFocus_) {
             SetFocus(lastFocus_);
+            return 0;
+        }
+        break;
+    case WM_CLOSE:  // Alt+F4 closes the page without saving, and drops its pictures as OK does
+        HidePage();
+        return 0;
+    case WM_KEYDOWN:  // the keyboard on the page itself rather than in a box
+        if (wParam == VK_ESCAPE) {
+            HidePage();
             return 0;
         }
         break;

@@ -18,13 +18,16 @@ public:
     SettingsPageWindow();
     ~SettingsPageWindow() override;
 
-    // Creates the hidden page with its edit boxes and hints.
-    void Create();
     // The main window, whose settings the page edits.
     void Attach(SettingsPageHost& host);
+    // Creates the hidden page with its edit boxes and hints, and shows it
+    // when it was asked for before.
+    void Create();
     // The menu's "Settings page": shows and fills the page at the scale of
     // the monitor it opens on, or only brings it to the front when it is
-    // open already.
+    // open already. The page is made last in start-up, but the menu can
+    // open inside it (a right press on the frame during the fade-in): a
+    // page asked for before it exists opens once it is made.
     void ShowPage();
 
 protected:
@@ -75,5 +78,6 @@ private:
     HBRUSH editBrush_ = nullptr;
     HWND lastFocus_ = nullptr;
     bool placed_ = false;
+    bool askedBeforeCreated_ = false;
     bool trackingLeave_ = false;
 };

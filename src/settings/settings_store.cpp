@@ -1,5 +1,7 @@
 #include "settings/settings_store.h"
 
+#include <utility>
+
 #include "settings/path_file.h"
 #include "settings/settings_file.h"
 
@@ -11,7 +13,39 @@ FileContent SettingsStore::read(std::string_view name) {
 
 void SettingsStore::replace(std::string_view name, std::span<const uint8_t> bytes) {
     if (kept_.contains(name)) return;
-    files_.Replace(name, bytes);
+    pending_.insert_or_assign(std::string(name), std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    writePending();
+}
+
+void SettingsStore::writePending() {
+    for (auto file = pending_.begin(); file != pending_.end();) {
+        const ReplaceOutcome outcome = files_.Replace(file->first, file->second);
+        if (outcome == ReplaceOutcome::Replaced) {
+            file = pending_.erase(file);
+            continue;
+        }
+        if (!told_ && !failureToTell_) failureToTell_ = SaveFailure{file->first, outcome};
+        ++file;
+    }
+    if (pending_.empty()) failureToTell_.reset();  // written before the user heard of it
+}
+
+std::optional<SaveFailure> SettingsStore::TakeFailureToTell() {
+    if (!failureToTell_) return std::nullopt;
+    told_ = true;
+    return std::exchange(failureToTell_, std::nullopt);
+}
+
+std::string SaveFailureNotice(const SaveFailure& failure) {
+    const std::string file = "\"" + failure.fileName + "\"";
+    std::string why;
+    switch (failure.reason) {
+    case ReplaceOutcome::InUse: why = "another program has " + file + " open."; break;
+    case ReplaceOutcome::AccessDenied: why = "Windows denied access to " + file + "."; break;
+    case ReplaceOutcome::DiskFull: why = "the disk is full."; break;
+    default: why = file + " could not be written."; break;
+    }
+    return "The settings could not be saved: " + why + " Orlimo tries again at the next save and when it ends.";
 }
 
 bool SettingsStore::ReadSettings(ClockSettings& settings) {

@@ -8,3 +8,12 @@
 
 // Created on first use, never shown; it lives as long as the process.
 HWND ApplicationWindow();
+
+// The window that decides about ending the program. A close request to the
+// hidden window (or to another window that is not its own to close) is
+// passed on to it: taskkill, an installer's restart manager and some tray
+// tools send one to every top-level window of the process, in an order of
+// their own.
+void PassCloseRequestsTo(HWND window);
+// Posts a close request to that window, when there is one.
+void RequestApplicationClose();

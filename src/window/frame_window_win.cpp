@@ -41,8 +41,9 @@ LRESULT FrameWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CANCELMODE:
         mouse_.FrameCaptureLost();
         break;
-    case WM_CLOSE:
-        return 0;  // only the clock window decides about closing
+    case WM_CLOSE:  // only the clock window decides about closing
+        RequestApplicationClose();
+        return 0;
     default:
         break;
     }

@@ -1,6 +1,7 @@
 #include "window/tray_icon_win.h"
 
 #include <cwchar>
+#include <iterator>
 #include <string>
 
 #include "platform/display_dpi_win.h"
@@ -66,6 +67,16 @@ void TrayIcon::Remove() {
     data_.uFlags = 0;
     Shell_NotifyIconW(NIM_DELETE, &data_);
     data_.hWnd = nullptr;
+}
+
+void TrayIcon::ShowWarning(const std::wstring& title, const std::wstring& text) {
+    if (!data_.hWnd) return;
+    NOTIFYICONDATAW balloon = data_;
+    balloon.uFlags = NIF_INFO;
+    wcsncpy(balloon.szInfoTitle, title.c_str(), std::size(balloon.szInfoTitle) - 1);
+    wcsncpy(balloon.szInfo, text.c_str(), std::size(balloon.szInfo) - 1);
+    balloon.dwInfoFlags = NIIF_WARNING;
+    Shell_NotifyIconW(NIM_MODIFY, &balloon);
 }
 
 UINT TrayIcon::TaskbarCreatedMessage() {

@@ -23,6 +23,9 @@ public:
     // The taskbar was created anew (Explorer restarted): the icon again.
     void AddAgain();
     void Remove();
+    // A balloon over the icon with a warning; nothing before Add.
+    void ShowWarning(const std::wstring& title, const std::wstring& text);
+    bool Added() const { return data_.hWnd != nullptr; }
 
     // The message the shell broadcasts when its taskbar is created.
     static UINT TaskbarCreatedMessage();

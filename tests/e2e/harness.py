@@ -37,6 +37,7 @@ CLOCK_CLASS = "OrlimoClock"
 FRAME_CLASS = "OrlimoFrame"
 SETTINGS_CLASS = "OrlimoSettings"
 ALARM_CLASS = "OrlimoAlarm"
+APPLICATION_CLASS = "OrlimoApplication"  # hidden, the owner of the clock and frame windows
 RUN_KEY = r"Software\Microsoft\Windows\CurrentVersion\Run"
 
 ENV = dict(
@@ -324,17 +325,30 @@ def probe(*args, desktop=None):
     return [line.rstrip("\r").split("\t") for line in lines if line.strip()]
 
 
-def hold_file(path, seconds, others_may_read):
-    """Has the probe hold a file open for writing for a while, in the
-    background; returns once it holds it."""
-    report = STATE / "hold.out"
+def probe_in_background(name, ready, *args):
+    """Starts the probe in the background and returns once its report holds
+    the word ready; the function returned tells whether it has ended."""
+    report = STATE / f"{name}.out"
     report.unlink(missing_ok=True)
-    subprocess.Popen(["wine", str(PROBE), "--out", "Z:" + str(report).replace("/", "\\"), "hold",
-                      "Z:" + str(path).replace("/", "\\"), str(seconds), "read" if others_may_read else "none"],
+    subprocess.Popen(["wine", str(PROBE), "--out", "Z:" + str(report).replace("/", "\\"), *map(str, args)],
                      env=ENV, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                      start_new_session=True)
-    wait_for(lambda: report.exists() and "held" in report.read_text(errors="replace"), 30, "the file held")
+    wait_for(lambda: report.exists() and ready in report.read_text(errors="replace"), 30, f"the probe {ready}")
     return lambda: report.exists() and report.read_text(errors="replace").endswith("end\n")
+
+
+def hold_file(path, seconds, others_may_read):
+    """Has the probe hold a file open for writing for a while, in the
+    background; returns once it holds it. Either way it does not let others
+    delete or replace the file."""
+    return probe_in_background("hold", "held", "hold", "Z:" + str(path).replace("/", "\\"), seconds,
+                               "read" if others_may_read else "none")
+
+
+def right_press_when_shown(cls):
+    """Has the probe post a right press to the first shown window of the
+    class, as soon as it shows; returns once it watches."""
+    return probe_in_background("press", "watching", "rightpress", cls)
 
 
 WINDOW_FIELDS = ("handle", "cls", "caption", "left", "top", "width", "height", "visible",
@@ -388,6 +402,15 @@ def child_texts(window, desktop=None):
 
 
 # --- files and registry --------------------------------------------------
+
+def anonymous_memory_kib(pid):
+    """The anonymous memory a process has in RAM (RssAnon), in KiB: what a
+    Windows program's heap and large blocks take under Wine."""
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith("RssAnon:"):
+            return int(line.split()[1])
+    return None
+
 
 def settings_file():
     path = DATA_DIR / "orm.dat"

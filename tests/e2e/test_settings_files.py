@@ -54,6 +54,37 @@ class SettingsFileTest(h.ProgramTest):
                 # Read and saved back unchanged, or never read and so never replaced.
                 self.assertEqual(h.settings_file(), bytes(data))
 
+    def test_save_blocked_by_another_program_is_told_once_and_lands_later(self):
+        # A sync or backup client holds orm.dat without delete sharing through
+        # a save; the content lands at the next save, or at the exit.
+        notice = ('The settings could not be saved: another program has "orm.dat" open. '
+                  'Orlimo tries again at the next save and when it ends.')
+        for landing in ("next save", "exit"):
+            with self.subTest(landing):
+                h.fresh_start()
+                h.write_settings_file(h.settings_with(place=(100, 50)))
+                program = self.start()
+                clock = h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True, timeout=30)
+                h.wait_for(lambda: h.settings_file() == h.settings_with(place=(100, 50)), what="the load's save")
+                h.wait_for(lambda: h.find_windows("Wine System Tray"), what="the tray icon")
+                released = h.hold_file(h.DATA_DIR / "orm.dat", 8, others_may_read=True)
+                h.run(["xdotool", "mousemove", str(clock["left"] + 160), str(clock["top"] + 100)])
+                h.run(["xdotool", "click", "5"])  # the previous skin, saved at once
+                h.wait_for(lambda: notice in [line[0] for line in h.probe("tooltips") if line],
+                           what="the balloon", interval=0.5)
+                self.assertEqual(h.settings_file()[h.FIELD["SkinIndex"]], 0)
+                h.wait_for(released, 30, "the other program to let go")
+                if landing == "next save":
+                    h.run(["xdotool", "click", "5"])
+                    h.wait_for(lambda: h.settings_file()[h.FIELD["SkinIndex"]] == 8, what="skin 8 saved")
+                    h.probe("close", clock["handle"])
+                    self.assertEqual(program.wait_exit(timeout=30), 0)
+                else:
+                    h.probe("close", clock["handle"])
+                    self.assertEqual(program.wait_exit(timeout=30), 0)
+                    self.assertEqual(h.settings_file()[h.FIELD["SkinIndex"]], 9)
+                self.assertFalse((h.DATA_DIR / "orm.tmp").exists())
+
 
 class DataFolderTroubleTest(h.ProgramTest):
     """The data folder on a small file system of its own that is full, or

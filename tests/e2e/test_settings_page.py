@@ -217,6 +217,45 @@ class SettingsPageTest(h.ProgramTest):
         self.assertEqual((saved[h.FIELD["RecurrentHour"]], saved[h.FIELD["RecurrentMinute"]]), (9, 9))
         self.assertEqual((saved[h.FIELD["ShowSecondHand"]], saved[h.FIELD["ShowAmPm"]]), (1, 0))
 
+    def test_page_asked_for_during_the_fade_in_opens_centred_and_filled(self):
+        # The page is made last in start-up, but a right press on the frame
+        # while the clock fades in opens the menu inside start-up.
+        h.write_settings_file(h.settings_with(RecurrentHour=7, RecurrentMinute=5))
+        h.right_press_when_shown(h.FRAME_CLASS)
+        self.start(faketime=RUNNING_TIME)
+        menu = h.wait_win_window("#32768", visible=True, timeout=30)
+        xdotool("mousemove", menu["left"] + 40, menu["top"] + 12)
+        xdotool("click", 1)
+        page = h.wait_win_window(h.SETTINGS_CLASS, "Settings", visible=True)
+        self.assertEqual((page["left"], page["top"], page["width"], page["height"]),
+                         ((1280 - PAGE_SIZE[0]) // 2, (1024 - PAGE_SIZE[1]) // 2, *PAGE_SIZE))
+        self.assertEqual(edit_texts(page)["RecurrentTime"], "07:05")
+        h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True)  # and the start went on to its end
+
+    def test_esc_and_alt_f4_close_the_page_without_saving_and_drop_its_pictures(self):
+        clock = self.start_clock(h.settings_with(place=(0, 500)), faketime=STILL_TIME)
+        pid = h.copy_pids()[0]
+        for key in ("Escape", "alt+F4"):
+            with self.subTest(key):
+                saved = h.settings_file()
+                page = self.open_page(clock)
+                shown = edit_texts(page)
+                click(page, RECURRENT_TIME_BOX)
+                xdotool("key", "End", "shift+Home")
+                xdotool("type", "--delay", 20, "9:9")
+                click(page, HOUR_BEEPS)
+                open_memory = h.anonymous_memory_kib(pid)
+                xdotool("key", key)
+                h.wait_win_window(h.SETTINGS_CLASS, "Settings", visible=False)
+                self.assertEqual(h.settings_file(), saved)
+                # The background and the canvas, about 4 MB, go back to the system as they do on OK.
+                h.wait_for(lambda: h.anonymous_memory_kib(pid) < open_memory - 3 * 1024,
+                           what="the page's pictures dropped")
+                self.assertEqual(edit_texts(self.open_page(clock)), shown, "the typed time was dropped")
+                click(page, HOUR_BEEPS)  # back as it was for the next round
+                click(page, OK)
+                h.wait_win_window(h.SETTINGS_CLASS, "Settings", visible=False)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -37,19 +37,60 @@ class PlaceAndExitTest(h.ProgramTest):
         self.assertEqual(program.wait_exit(timeout=20), 0)
         self.assertEqual(h.window_place(h.settings_file()), (946, 530))
 
-    def test_end_of_the_windows_session_saves_the_place(self):
+    def test_end_of_the_windows_session_saves_the_place_and_ends(self):
         h.write_settings_file(stored_place(5000, 4000))
-        self.start()
+        program = self.start()
         window = h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True)
         h.wait_for(lambda: h.window_place(h.settings_file()) == (5000, 4000), what="the load's save")
         h.probe("endsession", window["handle"])
         h.wait_for(lambda: h.window_place(h.settings_file()) == (946, 530), what="the place saved")
+        self.assertEqual(program.wait_exit(timeout=20), 0)
 
     def test_place_inside_the_screen_is_used_unchanged(self):
         h.write_settings_file(stored_place(17, 33))
         self.start()
         window = h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True)
         self.assertEqual((window["left"], window["top"]), (17, 33))
+
+
+class CloseFromOutsideTest(h.ProgramTest):
+    """taskkill without /F, an installer's restart manager and some tray
+    tools send a close request to every top-level window of a process, in an
+    order of their own. Each order ends the program as "Exit" does: the
+    place saved, the process gone, and the next start shows the clock."""
+
+    # The windows' classes in the order they get their close requests.
+    ORDERS = {
+        "owner first": (h.APPLICATION_CLASS, h.CLOCK_CLASS, h.FRAME_CLASS, h.SETTINGS_CLASS, h.ALARM_CLASS),
+        "clock first": (h.CLOCK_CLASS, h.APPLICATION_CLASS, h.FRAME_CLASS, h.SETTINGS_CLASS, h.ALARM_CLASS),
+        "the owner alone": (h.APPLICATION_CLASS,),
+        "the frame alone": (h.FRAME_CLASS,),
+        "taskkill": None,  # Wine's, without /F: every window, in z-order
+    }
+
+    def start_clock(self):
+        h.write_settings_file(stored_place(5000, 4000))  # the clock starts pulled back to the edges
+        program = self.start()
+        clock = h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True, timeout=30)
+        h.wait_for(lambda: h.window_place(h.settings_file()) == (5000, 4000), what="the load's save")
+        # Once the first tick has run, the hidden owner owns the clock window too.
+        owner = h.wait_win_window(h.APPLICATION_CLASS)
+        h.wait_for(lambda: h.win_window(h.CLOCK_CLASS)["owner"] == owner["handle"], what="the clock owned")
+        return program, clock
+
+    def test_close_requests_in_any_order_end_the_program_and_save_its_place(self):
+        for name, order in self.ORDERS.items():
+            with self.subTest(name):
+                program, clock = self.start_clock()
+                if order is None:
+                    h.run(["wine", "taskkill", "/IM", "orlimo.exe"], check=False)
+                else:
+                    windows = {w["cls"]: w["handle"] for w in h.win_windows() if w["pid"] == clock["pid"]}
+                    h.probe("close", *(windows[cls] for cls in order))
+                self.assertEqual(program.wait_exit(timeout=20), 0)
+                h.wait_for(lambda: not h.copies_running(), what="no orlimo.exe left")
+                self.assertEqual(h.window_place(h.settings_file()), (946, 530))
+        self.start_clock()  # the single-instance mutex went with the process
 
 
 class DisplayCheckTest(h.ProgramTest):

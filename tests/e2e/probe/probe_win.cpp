@@ -6,7 +6,9 @@
 //   orlimo_probe texts HWND         the texts of its child windows
 //   orlimo_probe focus HWND         the child with the keyboard focus in its thread, and its place
 //   orlimo_probe press HWND TEXT    clicks the child button with that text
-//   orlimo_probe close HWND         posts a close request (WM_CLOSE)
+//   orlimo_probe close HWND...      posts a close request (WM_CLOSE) to each, in this order
+//   orlimo_probe rightpress CLASS   waits for a shown window of the class, then posts it a right
+//                                   press at its middle
 //   orlimo_probe endsession HWND    tells it the session ends (log-off)
 //   orlimo_probe tooltips           the text of each shown tooltip, CR and LF as \r and \n
 //   orlimo_probe cancelmode HWND    posts WM_CANCELMODE (what the system sends to end a mouse capture)
@@ -202,6 +204,22 @@ int printFade(const wchar_t* className) {
     return 1;
 }
 
+// A press in the middle of a start-up, which lasts well under a second:
+// started first, it looks every millisecond for up to a minute. It says
+// "watching" once it looks.
+int pressWhenShown(const wchar_t* className) {
+    wprintf(L"watching\n");
+    fflush(stdout);
+    for (int wait = 0; wait < 60000; ++wait, Sleep(1)) {
+        HWND window = FindWindowW(className, nullptr);
+        if (!window || !IsWindowVisible(window)) continue;
+        RECT client;
+        GetClientRect(window, &client);
+        return PostMessageW(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(client.right / 2, client.bottom / 2)) ? 0 : 1;
+    }
+    return 1;
+}
+
 struct OwnedWindows {
     DWORD pid;
     int count;
@@ -365,7 +383,12 @@ int probe(int argc, wchar_t** argv) {
         return press.done ? 0 : 1;
     }
     if (argc >= 3 && std::wstring(argv[1]) == L"close") {
-        return PostMessageW(handleOf(argv[2]), WM_CLOSE, 0, 0) ? 0 : 1;
+        bool posted = true;
+        for (int i = 2; i < argc; ++i) posted = PostMessageW(handleOf(argv[i]), WM_CLOSE, 0, 0) && posted;
+        return posted ? 0 : 1;
+    }
+    if (argc >= 3 && std::wstring(argv[1]) == L"rightpress") {
+        return pressWhenShown(argv[2]);
     }
     if (argc >= 3 && std::wstring(argv[1]) == L"endsession") {
         HWND window = handleOf(argv[2]);
@@ -403,7 +426,7 @@ int probe(int argc, wchar_t** argv) {
         return WriteSmallShellIcon(argv[2], argv[3]);
     }
     fwprintf(stderr, L"usage: orlimo_probe windows | texts HWND | places HWND | dpichange HWND DPI | focus HWND | "
-                     L"press HWND TEXT | close HWND | "
+                     L"press HWND TEXT | close HWND... | rightpress CLASS | "
                      L"endsession HWND | tooltips | cancelmode HWND | backdrop L T W H | fade CLASS | "
                      L"hold FILE SECONDS read|none | resources HWND | timer HWND HANDLE | shortcut FILE | "
                      L"shellicon FILE BMP\n");

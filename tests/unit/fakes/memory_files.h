@@ -15,9 +15,11 @@ public:
         if (unreadable.contains(found->first)) return {FileContent::State::Unreadable, {}};
         return {FileContent::State::Read, found->second};
     }
-    void Replace(std::string_view name, std::span<const uint8_t> bytes) override {
+    ReplaceOutcome Replace(std::string_view name, std::span<const uint8_t> bytes) override {
+        if (const auto held = blocked.find(std::string(name)); held != blocked.end()) return held->second;
         files[std::string(name)].assign(bytes.begin(), bytes.end());
         ++writes;
+        return ReplaceOutcome::Replaced;
     }
     void Put(const std::string& name, const std::string& text) {
         files[name].assign(text.begin(), text.end());
@@ -29,6 +31,7 @@ public:
 
     std::map<std::string, std::vector<uint8_t>> files;
     std::set<std::string> unreadable;  // present, but held by another program
+    std::map<std::string, ReplaceOutcome> blocked;  // a replace fails, for this reason
     int writes = 0;
 };
 
