@@ -109,6 +109,18 @@ class SnoozeTest(h.ProgramTest):
         h.wait_for(lambda: wake.due_time(self.main, self.timer) == utc(ALARM + timedelta(days=7, minutes=-1)),
                    what="the wake timer back on the regular alarm")
 
+    def test_shift_f10_opens_the_same_menu_once_the_message_has_the_focus(self):
+        self.start_before_the_alarm()
+        message = self.wait_for_ring(1)
+        self.message_menu(message)  # the click gives the message the focus
+        self.choose_by_keys("Escape")
+        xdotool("key", "shift+F10")
+        h.wait_for(menus, 20, "the message's menu from the keyboard")
+        self.choose_by_keys("Down", "Return")
+        h.wait_for(lambda: h.win_window(h.ALARM_CLASS, "Alarm", visible=False), what="the message hidden")
+        h.wait_for(lambda: wake.due_time(self.main, self.timer) < utc(ALARM + timedelta(minutes=10)),
+                   what="the wake timer moved to the snooze")
+
     def test_dismiss_and_cancel_snooze_end_it(self):
         self.start_before_the_alarm()
         message = self.wait_for_ring(1)
