@@ -9,16 +9,59 @@ bool seenOrHeard(const Alarm& alarm) { return alarm.MessageOn != 0 || alarm.Soun
 
 }  // namespace
 
+AlarmActions::AlarmActions(const ClockSettings& settings, AlarmMessageWindow& message,
+                           std::function<void()> savePlaceAndSettings, std::function<ScreenRect()> clockMonitor)
+    : settings_(settings),
+      message_(message),
+      savePlaceAndSettings_(std::move(savePlaceAndSettings)),
+      clockMonitor_(std::move(clockMonitor)) {
+    message_.SetChoiceHandler(
+        [this](MessageChoice choice, const std::vector<AlarmKind>& alarms) { OnMessageChoice(choice, alarms); });
+}
+
 void AlarmActions::CheckAlarms(const ClockReading& reading) {
     const bool recurrentBefore = scheduler_.RecurrentFired;
     const bool oneTimeBefore = scheduler_.OneTimeFired;
     scheduler_.CheckAlarms(reading);
     // A once-mark that has just been set is a ring.
-    const bool recurrentRang = scheduler_.RecurrentFired && !recurrentBefore;
-    const bool oneTimeRang = scheduler_.OneTimeFired && !oneTimeBefore;
-    if (!recurrentRang && !oneTimeRang) return;
-    wake_.AfterRing((recurrentRang && seenOrHeard(settings_.Recurrent)) ||
-                    (oneTimeRang && seenOrHeard(settings_.OneTime)));
+    const RegularRings rang{scheduler_.RecurrentFired && !recurrentBefore, scheduler_.OneTimeFired && !oneTimeBefore};
+    // Read only while a snooze is pending: the tick asks every second.
+    const bool snoozesChanged = snoozes_.AnyPending() &&
+                                snoozes_.Check(settings_, rang, NowUtcSeconds(), zone_, *this);
+    if (!rang.recurrent && !rang.oneTime && !snoozesChanged) return;
+    wake_.AfterRing((rang.recurrent && seenOrHeard(settings_.Recurrent)) ||
+                    (rang.oneTime && seenOrHeard(settings_.OneTime)));
+    ScheduleWake();
+}
+
+void AlarmActions::ScheduleWake() {
+    snoozes_.EndSwitchedOff(settings_);
+    wake_.Schedule(settings_, snoozes_);
+}
+
+std::vector<AlarmActions::SnoozeShown> AlarmActions::PendingSnoozes() const {
+    std::vector<SnoozeShown> shown;
+    for (const PendingSnooze& snooze : snoozes_.Pending())
+        shown.push_back({snooze.alarm, LocalTimeOf(snooze.ringsAt, zone_)});
+    return shown;
+}
+
+void AlarmActions::CancelSnooze(AlarmKind alarm) {
+    snoozes_.End(alarm);
+    ScheduleWake();
+}
+
+void AlarmActions::OnMessageChoice(MessageChoice choice, const std::vector<AlarmKind>& alarms) {
+    // The user has answered: the alarm sound stops whatever they chose.
+    soundBank_.StopPlayer(Player::AlarmRing);
+    const int minutes = SnoozeMinutesOf(choice);
+    const int64_t now = NowUtcSeconds();
+    for (const AlarmKind alarm : alarms) {
+        if (minutes > 0)
+            snoozes_.Snooze(alarm, now, minutes);
+        else
+            snoozes_.End(alarm);
+    }
     ScheduleWake();
 }
 
@@ -45,6 +88,6 @@ void AlarmActions::SuspendMachine(bool hibernate) { ::SuspendMachine(hibernate, 
 
 void AlarmActions::ShutDownMachine() { ::ShutDownMachine(EWX_POWEROFF | EWX_FORCE); }
 
-void AlarmActions::ShowAlarmMessage(uint8_t hour, uint8_t minute) {
-    message_.ShowAlarmMessage(hour, minute, clockMonitor_());
+void AlarmActions::ShowAlarmMessage(AlarmKind alarm, uint8_t hour, uint8_t minute) {
+    message_.ShowAlarmMessage(alarm, hour, minute, clockMonitor_());
 }

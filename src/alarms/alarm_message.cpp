@@ -25,3 +25,9 @@ FadeStep MessageFade::Step() {
     step.BringToFront = stepsTaken_ % 10 == 0;
     return step;
 }
+
+int SnoozeMinutesOf(MessageChoice choice) {
+    for (const MessageMenuItem& item : MessageMenu)
+        if (item.choice == choice) return item.snoozeMinutes;
+    return 0;
+}

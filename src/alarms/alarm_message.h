@@ -2,9 +2,11 @@
 // what it says, and the steps of its fade.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "gfx/bitmap32.h"
 #include "gfx/display_scale.h"
@@ -32,6 +34,28 @@ MessageLayout AlarmMessageLayout(DisplayScale scale);
 
 // "07:05" for hour 7, minute 5.
 std::string AlarmMessageText(uint8_t hour, uint8_t minute);
+
+// What the message's popup menu (a right click, the menu key or Shift+F10)
+// offers for the alarms it shows.
+enum class MessageChoice : uint8_t { None, Snooze5, Snooze10, Snooze15, Snooze30, Dismiss };
+
+struct MessageMenuItem {
+    MessageChoice choice;
+    std::string_view caption;
+    int snoozeMinutes;  // 0 for "Dismiss"
+};
+
+// The menu in its order; a separator stands before "Dismiss".
+inline constexpr std::array<MessageMenuItem, 5> MessageMenu{{
+    {MessageChoice::Snooze5, "Snooze 5 minutes", 5},
+    {MessageChoice::Snooze10, "Snooze 10 minutes", 10},
+    {MessageChoice::Snooze15, "Snooze 15 minutes", 15},
+    {MessageChoice::Snooze30, "Snooze 30 minutes", 30},
+    {MessageChoice::Dismiss, "Dismiss", 0},
+}};
+
+// The snooze's minutes of a choice; 0 for "Dismiss" and for none.
+int SnoozeMinutesOf(MessageChoice choice);
 
 // One fade step's orders for the window.
 struct FadeStep {

@@ -62,7 +62,12 @@ void AlarmMessageWindow::applyScale(int dpi) {
                             L"Arial");
 }
 
-void AlarmMessageWindow::ShowAlarmMessage(uint8_t hour, uint8_t minute, const ScreenRect& monitor) {
+void AlarmMessageWindow::ShowAlarmMessage(AlarmKind alarm, uint8_t hour, uint8_t minute,
+                                          const ScreenRect& monitor) {
+    // Both alarms may ring before the user answers: the menu answers both.
+    if (!Visible()) alarmsShown_.clear();
+    if (std::find(alarmsShown_.begin(), alarmsShown_.end(), alarm) == alarmsShown_.end())
+        alarmsShown_.push_back(alarm);
     applyScale(MonitorDpi(monitor));
     const MessagePlace place = AlarmMessagePlace(monitor, scale_);
     SetWindowPos(Handle(), nullptr, place.Left, place.Top, layout_.width, layout_.height,
@@ -76,7 +81,37 @@ void AlarmMessageWindow::ShowAlarmMessage(uint8_t hour, uint8_t minute, const Sc
     SetTimer(Handle(), FadeTimerId, FadeStepMilliseconds, nullptr);  // restarts a running timer
 }
 
-void AlarmMessageWindow::OnPictureClick() { Hide(); }
+void AlarmMessageWindow::OnPictureClick() { HideMessage(); }
+
+void AlarmMessageWindow::HideMessage() {
+    Hide();
+    alarmsShown_.clear();
+}
+
+void AlarmMessageWindow::OnContextMenu(POINT at, bool fromKeyboard) {
+    if (!Visible()) return;
+    if (fromKeyboard) {
+        RECT bounds;
+        GetWindowRect(Handle(), &bounds);
+        at = {bounds.left + layout_.time.left, bounds.top + layout_.time.bottom};
+    }
+    HMENU menu = CreatePopupMenu();
+    if (!menu) return;
+    for (const MessageMenuItem& item : MessageMenu) {
+        if (item.choice == MessageChoice::Dismiss) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(item.choice), Widen(item.caption).c_str());
+    }
+    // The menu closes on a click elsewhere only when its owner is in the foreground.
+    SetForegroundWindow(Handle());
+    const auto choice = static_cast<MessageChoice>(TrackPopupMenuEx(
+        menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y, Handle(), nullptr));
+    PostMessageW(Handle(), WM_NULL, 0, 0);
+    DestroyMenu(menu);
+    if (choice == MessageChoice::None) return;
+    const std::vector<AlarmKind> alarms = alarmsShown_;
+    HideMessage();
+    if (choiceHandler_) choiceHandler_(choice, alarms);
+}
 
 void AlarmMessageWindow::OnFadeTimer() {
     const FadeStep step = fade_.Step();
@@ -126,9 +161,28 @@ LRESULT AlarmMessageWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
     case WM_LBUTTONUP:
         OnLeftButtonUp({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         return 0;
-    default:
-        return Window::HandleMessage(message, wParam, lParam);
+    case WM_CONTEXTMENU: {  // the right button's release; -1, -1 from the keyboard
+        const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        OnContextMenu(at, at.x == -1 && at.y == -1);
+        return 0;
     }
+    // The menu key and Shift+F10 open the menu here, once: their release is
+    // kept from the default handling, which would send WM_CONTEXTMENU again.
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (wParam == VK_APPS || (wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0)) {
+            OnContextMenu({}, true);
+            return 0;
+        }
+        break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        if (wParam == VK_APPS || wParam == VK_F10) return 0;
+        break;
+    default:
+        break;
+    }
+    return Window::HandleMessage(message, wParam, lParam);
 }
 
 void AlarmMessageWindow::Paint(HDC dc, const RECT& client) {

@@ -54,18 +54,27 @@ ActionKind actionKindOf(std::string_view action) {
     return ActionKind::Program;
 }
 
+constexpr AlarmKind kindOf(const RecurrentAlarm&) { return AlarmKind::Recurrent; }
+constexpr AlarmKind kindOf(const OneTimeAlarm&) { return AlarmKind::OneTime; }
+
+// The sound stage: the built-in sound at once, or the sound file added to
+// the ring's opens.
+template <typename Alarm>
+void startSound(const Alarm& alarm, AlarmEffects& effects, std::vector<ShellOpenRequest>& opens) {
+    if (alarm.SoundOn == 0) return;
+    if (CharacterCount(alarm.SoundFile) < 4) {
+        // A sound that cannot start must not cost the user the action
+        // and the message: the result is deliberately not acted on.
+        (void)effects.StartAlarmPlayer();
+    } else {
+        opens.push_back({alarm.SoundFile, ShellOpenPurpose::SoundFile});
+    }
+}
+
 template <typename Alarm>
 void ring(const Alarm& alarm, AlarmEffects& effects) {
     std::vector<ShellOpenRequest> opens;
-    if (alarm.SoundOn != 0) {
-        if (CharacterCount(alarm.SoundFile) < 4) {
-            // A sound that cannot start must not cost the user the action
-            // and the message: the result is deliberately not acted on.
-            (void)effects.StartAlarmPlayer();
-        } else {
-            opens.push_back({alarm.SoundFile, ShellOpenPurpose::SoundFile});
-        }
-    }
+    startSound(alarm, effects, opens);
 
     const ActionKind action = actionKindOf(alarm.AlarmAction);
     if (action == ActionKind::Program) opens.push_back({alarm.AlarmAction, ShellOpenPurpose::Program});
@@ -83,7 +92,17 @@ void ring(const Alarm& alarm, AlarmEffects& effects) {
             effects.SuspendMachine(action == ActionKind::Hibernate);
     }
 
-    if (alarm.MessageOn != 0) effects.ShowAlarmMessage(alarm.Hour, alarm.Minute);
+    if (alarm.MessageOn != 0) effects.ShowAlarmMessage(kindOf(alarm), alarm.Hour, alarm.Minute);
+}
+
+// The user is there (they snoozed it): the action ran at the first ring and
+// must not run twice, and a power action would put them out mid-sentence.
+template <typename Alarm>
+void ringSnoozed(const Alarm& alarm, uint8_t hour, uint8_t minute, AlarmEffects& effects) {
+    std::vector<ShellOpenRequest> opens;
+    startSound(alarm, effects, opens);
+    if (!opens.empty()) effects.ShellOpen(std::move(opens));
+    if (alarm.MessageOn != 0) effects.ShowAlarmMessage(kindOf(alarm), hour, minute);
 }
 
 }  // namespace
@@ -98,6 +117,14 @@ std::size_t CharacterCount(std::string_view utf8) {
 void RingAlarm(const RecurrentAlarm& alarm, AlarmEffects& effects) { ring(alarm, effects); }
 
 void RingAlarm(const OneTimeAlarm& alarm, AlarmEffects& effects) { ring(alarm, effects); }
+
+void RingSnoozedAlarm(const RecurrentAlarm& alarm, uint8_t hour, uint8_t minute, AlarmEffects& effects) {
+    ringSnoozed(alarm, hour, minute, effects);
+}
+
+void RingSnoozedAlarm(const OneTimeAlarm& alarm, uint8_t hour, uint8_t minute, AlarmEffects& effects) {
+    ringSnoozed(alarm, hour, minute, effects);
+}
 
 void ShellOpenFailed(ShellOpenPurpose purpose, AlarmEffects& effects) {
     // As for a built-in sound, nothing more is done when this one cannot start.

@@ -15,6 +15,9 @@
 // was for.
 enum class ShellOpenPurpose : uint8_t { SoundFile, Program };
 
+// Which of the two alarms.
+enum class AlarmKind : uint8_t { Recurrent, OneTime };
+
 struct ShellOpenRequest {
     std::string Utf8Path;  // the whole text as one file name
     ShellOpenPurpose Purpose;
@@ -41,8 +44,8 @@ public:
     virtual void SuspendMachine(bool hibernate) = 0;
     // Forced power-off.
     virtual void ShutDownMachine() = 0;
-    // The message window with the alarm's own time on it.
-    virtual void ShowAlarmMessage(uint8_t hour, uint8_t minute) = 0;
+    // The message window with this time on it, for this alarm.
+    virtual void ShowAlarmMessage(AlarmKind alarm, uint8_t hour, uint8_t minute) = 0;
 };
 
 // Characters, not bytes, of a UTF-8 text: a path or action shorter than four
@@ -54,6 +57,11 @@ std::size_t CharacterCount(std::string_view utf8);
 // change; an action that changes the power state saves first.
 void RingAlarm(const RecurrentAlarm& alarm, AlarmEffects& effects);
 void RingAlarm(const OneTimeAlarm& alarm, AlarmEffects& effects);
+
+// A snoozed alarm ringing again: its sound and its message, with the time
+// given (the snooze's own), but never its program or power action again.
+void RingSnoozedAlarm(const RecurrentAlarm& alarm, uint8_t hour, uint8_t minute, AlarmEffects& effects);
+void RingSnoozedAlarm(const OneTimeAlarm& alarm, uint8_t hour, uint8_t minute, AlarmEffects& effects);
 
 // An open of a ring has failed, some time after the ring. A sound file the
 // shell cannot open (moved, renamed, on a drive that is gone) gives way to

@@ -2,57 +2,24 @@
 
 #include <optional>
 
+#include "alarms/alarm_snoozes.h"
 #include "alarms/next_alarm_moment.h"
+#include "alarms/system_time_zone_win.h"
 
 namespace {
-
-// FILETIME counts 100-nanosecond steps from 1601; this many seconds lie
-// between that and 1970.
-constexpr int64_t SecondsFrom1601To1970 = 11644473600;
-constexpr int64_t StepsPerSecond = 10000000;
 
 // The message fades in and is raised for about ten seconds.
 constexpr UINT DisplayOnMilliseconds = 10000;
 
-int64_t secondsOfFileTime(const FILETIME& time) {
-    const int64_t steps = (static_cast<int64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-    return steps / StepsPerSecond - SecondsFrom1601To1970;
-}
-
-FILETIME fileTimeOfSeconds(int64_t seconds) {
-    const auto steps = static_cast<uint64_t>((seconds + SecondsFrom1601To1970) * StepsPerSecond);
-    return {static_cast<DWORD>(steps), static_cast<DWORD>(steps >> 32)};
-}
-
-// The system's time zone with its daylight-saving rules.
-class SystemTimeZone : public LocalTimeZone {
-public:
-    int64_t LocalSecondsAt(int64_t utcSeconds) const override {
-        const FILETIME utcFile = fileTimeOfSeconds(utcSeconds);
-        SYSTEMTIME utc{}, local{};
-        FILETIME localFile{};
-        if (!FileTimeToSystemTime(&utcFile, &utc) || !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local) ||
-            !SystemTimeToFileTime(&local, &localFile))
-            return utcSeconds;  // no zone to be had: the alarm is taken as UTC
-        return secondsOfFileTime(localFile);
-    }
-};
-
-int64_t nowUtc() {
-    FILETIME now{};
-    GetSystemTimeAsFileTime(&now);
-    return secondsOfFileTime(now);
-}
-
 HANDLE createTimer() { return CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS); }
 
-void setOrCancel(HANDLE timer, std::optional<int64_t> alarmMoment) {
+void setOrCancel(HANDLE timer, std::optional<int64_t> dueMoment) {
     if (!timer) return;
-    if (!alarmMoment) {
+    if (!dueMoment) {
         CancelWaitableTimer(timer);
         return;
     }
-    const FILETIME due = fileTimeOfSeconds(*alarmMoment - WakeLeadSeconds);
+    const FILETIME due = FileTimeOfSeconds(*dueMoment);
     LARGE_INTEGER dueTime{};
     dueTime.LowPart = due.dwLowDateTime;  // positive: an absolute UTC time
     dueTime.HighPart = static_cast<LONG>(due.dwHighDateTime);
@@ -77,11 +44,13 @@ AlarmWake::~AlarmWake() {
     if (oneTimeTimer_) CloseHandle(oneTimeTimer_);
 }
 
-void AlarmWake::Schedule(const ClockSettings& settings) {
+void AlarmWake::Schedule(const ClockSettings& settings, const AlarmSnoozes& snoozes) {
     const SystemTimeZone zone;
-    const int64_t now = nowUtc();
-    setOrCancel(recurrentTimer_, NextAlarmMoment(settings.Recurrent, now, zone));
-    setOrCancel(oneTimeTimer_, NextAlarmMoment(settings.OneTime, now, zone));
+    const int64_t now = NowUtcSeconds();
+    setOrCancel(recurrentTimer_,
+                WakeDue(NextAlarmMoment(settings.Recurrent, now, zone), snoozes.RingsAt(AlarmKind::Recurrent)));
+    setOrCancel(oneTimeTimer_,
+                WakeDue(NextAlarmMoment(settings.OneTime, now, zone), snoozes.RingsAt(AlarmKind::OneTime)));
 }
 
 void AlarmWake::CancelAll() {

@@ -1,11 +1,13 @@
 // Waking the computer for the alarms: one waitable timer per alarm that
-// resumes Windows from sleep a minute before the alarm's next moment, and
-// the display turned on while a ring after such a wake is seen or heard.
+// resumes Windows from sleep a minute before the alarm's next moment or its
+// snooze, whichever comes first, and the display turned on while a ring
+// after such a wake is seen or heard.
 // A power plan that disallows wake timers simply does not wake.
 #pragma once
 
 #include <windows.h>
 
+#include "alarms/alarm_snoozes.h"
 #include "settings/clock_settings.h"
 
 class AlarmWake {
@@ -16,8 +18,9 @@ public:
     AlarmWake(const AlarmWake&) = delete;
     AlarmWake& operator=(const AlarmWake&) = delete;
 
-    // Each alarm's timer set for its next moment, or cancelled when it has none.
-    void Schedule(const ClockSettings& settings);
+    // Each alarm's timer set for its next moment or snooze, or cancelled
+    // when it has neither.
+    void Schedule(const ClockSettings& settings, const AlarmSnoozes& snoozes);
     void CancelAll();
 
     // WM_POWERBROADCAST: the system resumed by itself (a timer) or because

@@ -31,6 +31,9 @@ public:
     // inactive and the device's own error text is returned.
     std::optional<std::string> Start();
 
+    // Stops the sound where it is and closes its device; nothing when idle.
+    void Stop() { stream_.reset(); }
+
     bool Active() const { return stream_ != nullptr; }
 
 private:

@@ -75,6 +75,8 @@ bool SoundBank::StartPlayer(Player player) {
     return false;
 }
 
+void SoundBank::StopPlayer(Player player) { players_[static_cast<std::size_t>(player)]->Stop(); }
+
 bool SoundBank::Playing(Player player) const {
     return players_[static_cast<std::size_t>(player)]->Active();
 }

@@ -69,6 +69,9 @@ public:
     // second is reported once. The click's failures go only to the caller.
     bool StartPlayer(Player player) override;
 
+    // Silences a sound still playing (the alarm's, when it is snoozed).
+    void StopPlayer(Player player);
+
     bool Playing(Player player) const;
 
     // The device's text of the latest failure; empty until one happens.

@@ -55,6 +55,7 @@ void ClockWindow::Create() {
                     .bounds = {0, 0, InitialWindowWidth, InitialWindowHeight},
                     .buffered = false});
     tickTimer_.Attach(Handle());
+    readinessTimer_.Attach(Handle());
     desktop_.Attach(Handle());
     PassCloseRequestsTo(Handle());
     alarms_.SetOwner(Handle());
@@ -129,6 +130,7 @@ void ClockWindow::Start() {
     // takes a while to take it, so it comes after the first tick's hands.
     tray_.Add(Handle(), TrayCallbackMessage);
     tellSaveFailure();  // the start-up load's save
+    readinessTimer_.SetEnabled(true);
     state_ = RunState::Running;
     if (exitAsked_) Exit();
 }
@@ -147,6 +149,10 @@ LRESULT ClockWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_TIMER:
         if (wParam == tickTimer_.Id()) OnTick();
+        if (wParam == readinessTimer_.Id()) {
+            readinessTimer_.SetEnabled(false);
+            NoticeWakeReadiness();
+        }
         return 0;
     case WM_LBUTTONDOWN:
     case WM_MBUTTONDOWN:
@@ -255,7 +261,24 @@ void ClockWindow::OnTrayPress(MouseButton button) {
     }
 }
 
-void ClockWindow::OpenMenuAt(ScreenPoint place) { RunMenuCommand(menu_.TrackAt(Handle(), {place.x, place.y})); }
+void ClockWindow::OpenMenuAt(ScreenPoint place) {
+    ShowSnoozesInMenu();
+    RunMenuCommand(menu_.TrackAt(Handle(), {place.x, place.y}));
+}
+
+void ClockWindow::ShowSnoozesInMenu() {
+    std::vector<PopupMenu::LeadingItem> items;
+    for (const AlarmActions::SnoozeShown& snooze : alarms_.PendingSnoozes())
+        items.push_back({snooze.alarm == AlarmKind::Recurrent ? MenuId::CancelRecurrentSnooze
+                                                              : MenuId::CancelOneTimeSnooze,
+                         Widen(CancelSnoozeCaption(snooze.ringsAt))});
+    menu_.SetLeadingItems(items);
+}
+
+void ClockWindow::NoticeWakeReadiness() {
+    if (const auto notice = alarms_.CheckWakeReadiness())
+        tray_.ShowBalloon(Widen(notice->title), Widen(notice->text));
+}
 
 void ClockWindow::RunMenuCommand(MenuId id) {
     if (const auto skin = SkinOfMenuItem(id)) return SelectSkin(*this, *skin);
@@ -269,6 +292,8 @@ void ClockWindow::RunMenuCommand(MenuId id) {
     case MenuId::ToggleStayOnTop: return ToggleStayOnTop();
     case MenuId::OpenHelpPage: return OpenHelpPage();
     case MenuId::Exit: return Exit();
+    case MenuId::CancelRecurrentSnooze: return alarms_.CancelSnooze(AlarmKind::Recurrent);
+    case MenuId::CancelOneTimeSnooze: return alarms_.CancelSnooze(AlarmKind::OneTime);
     default: return;  // the menu closed without a choice
     }
 }

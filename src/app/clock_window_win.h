@@ -75,6 +75,10 @@ private:
     void finishRun(bool fadeOut);
 
     void OnTick();
+    // A balloon when Windows will not wake the computer for an alarm.
+    void NoticeWakeReadiness();
+    // The pending snoozes' "Cancel snooze" items at the menu's top.
+    void ShowSnoozesInMenu();
     void OnDisplayChange();
     // Windows moved the window onto a monitor of another scale (or the
     // scale changed): both windows and the clock image at the new one.
@@ -124,6 +128,7 @@ private:
 
     // SettingsPageHost
     ClockSettings& Settings() override { return settings_.Record(); }
+    void PageAccepted() override { NoticeWakeReadiness(); }
     void AlarmSwitched() override;
     void SaveAlarmPaths() override;
     void ShowSecondHand(bool visible) override;
@@ -164,4 +169,7 @@ private:
                          [this] { return ClockMonitor(); }};
     Tick tick_{busy_};
     Timer tickTimer_{1, FirstTickInterval};
+    // Once, a while after start-up: the power library is not loaded before
+    // the clock stands.
+    Timer readinessTimer_{2, 3000};
 };

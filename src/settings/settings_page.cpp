@@ -151,4 +151,5 @@ void SettingsPage::Save() {
     host_.ApplyStartWithWindows();
     host_.SaveSettings();
     view_.HidePage();
+    host_.PageAccepted();
 }

@@ -13,6 +13,8 @@ public:
     virtual void SaveAlarmPaths() = 0;
     // Writes the settings file.
     virtual void SaveSettings() = 0;
+    // The page's OK has taken everything over and saved it.
+    virtual void PageAccepted() = 0;
     // An alarm's on switch has just changed in the record.
     virtual void AlarmSwitched() = 0;
     // Adds or removes the start-with-Windows entry as StartWithWindows says.

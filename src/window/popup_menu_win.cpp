@@ -89,16 +89,16 @@ PopupMenu::PopupMenu() {
     skins_ = CreatePopupMenu();
     for (int i = 0; i < SkinCount; ++i)
         append(skins_, static_cast<MenuId>(skinItem(i)), Widen(Skins[i].caption).c_str(), Mark::Radio);
-    HMENU corners = CreatePopupMenu();
-    append(corners, MenuId::MoveToTopRight, L"Top-Right", Mark::None);
-    append(corners, MenuId::MoveToBottomRight, L"Bottom-Right", Mark::None);
-    append(corners, MenuId::MoveToTopLeft, L"Top-Left", Mark::None);
-    append(corners, MenuId::MoveToBottomLeft, L"Bottom-Left", Mark::None);
+    corners_ = CreatePopupMenu();
+    append(corners_, MenuId::MoveToTopRight, L"Top-Right", Mark::None);
+    append(corners_, MenuId::MoveToBottomRight, L"Bottom-Right", Mark::None);
+    append(corners_, MenuId::MoveToTopLeft, L"Top-Left", Mark::None);
+    append(corners_, MenuId::MoveToBottomLeft, L"Bottom-Left", Mark::None);
 
     append(menu_, MenuId::ShowSettingsPage, L"Settings page", Mark::None);
     append(menu_, MenuId::None, L"Select skin", Mark::None, skins_);
     append(menu_, MenuId::OpenMakerSite, L"Quillfen site", Mark::None);
-    append(menu_, MenuId::None, L"Position", Mark::None, corners);
+    append(menu_, MenuId::None, L"Position", Mark::None, corners_);
     append(menu_, MenuId::ToggleStayOnTop, L"Stay on top", Mark::Check);
     append(menu_, MenuId::OpenHelpPage, L"Help file", Mark::None);
     append(menu_, MenuId::Exit, L"Exit", Mark::None);
@@ -118,14 +118,27 @@ PopupMenu::~PopupMenu() {
 
 void PopupMenu::append(HMENU menu, MenuId id, const wchar_t* caption, Mark mark, HMENU submenu) {
     items_.push_back(std::make_unique<Item>(Item{caption, mark, submenu != nullptr}));
+    insert(menu, GetMenuItemCount(menu), id, *items_.back(), submenu);
+}
+
+void PopupMenu::insert(HMENU menu, int position, MenuId id, const Item& item, HMENU submenu) {
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
     info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_DATA | (submenu ? MIIM_SUBMENU : 0u);
-    info.fType = MFT_OWNERDRAW | (mark == Mark::Radio ? MFT_RADIOCHECK : 0u);
+    info.fType = MFT_OWNERDRAW | (item.mark == Mark::Radio ? MFT_RADIOCHECK : 0u);
     info.wID = itemOf(id);
     info.hSubMenu = submenu;
-    info.dwItemData = reinterpret_cast<ULONG_PTR>(items_.back().get());
-    InsertMenuItemW(menu, GetMenuItemCount(menu), TRUE, &info);
+    info.dwItemData = reinterpret_cast<ULONG_PTR>(&item);
+    InsertMenuItemW(menu, static_cast<UINT>(position), TRUE, &info);
+}
+
+void PopupMenu::SetLeadingItems(const std::vector<LeadingItem>& items) {
+    for (const auto& [id, item] : leading_) DeleteMenu(menu_, itemOf(id), MF_BYCOMMAND);
+    leading_.clear();
+    for (const LeadingItem& wanted : items) {
+        leading_.emplace_back(wanted.id, std::make_unique<Item>(Item{wanted.caption, Mark::None, false}));
+        insert(menu_, static_cast<int>(leading_.size()) - 1, wanted.id, *leading_.back().second, nullptr);
+    }
 }
 
 void PopupMenu::useScale(DisplayScale scale) {
@@ -136,7 +149,7 @@ void PopupMenu::useScale(DisplayScale scale) {
                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
     // Windows keeps an owner-drawn item's size until the item changes; a
     // type set again makes it ask once more.
-    for (HMENU menu : {menu_, skins_, menu_ ? GetSubMenu(menu_, 3) : nullptr}) {
+    for (HMENU menu : {menu_, skins_, corners_}) {
         if (!menu) continue;
         for (int i = 0; i < GetMenuItemCount(menu); ++i) {
             MENUITEMINFOW info{};

@@ -27,6 +27,8 @@ enum class MenuId : UINT {
     ToggleStayOnTop = 150,
     OpenHelpPage = 160,
     Exit = 170,
+    CancelRecurrentSnooze = 180,  // shown only while that alarm is snoozed
+    CancelOneTimeSnooze,
 };
 
 // The skin a skin item selects; nothing for the other commands.
@@ -42,6 +44,14 @@ public:
     // The radio mark on skin `index`'s item.
     void CheckSkin(int index);
     void CheckStayOnTop(bool on);
+
+    // Items shown above all others until set again (the pending snoozes'
+    // "Cancel snooze"); none by default.
+    struct LeadingItem {
+        MenuId id;
+        std::wstring caption;
+    };
+    void SetLeadingItems(const std::vector<LeadingItem>& items);
 
     // Opens at a screen point with `owner` in the foreground, at the scale
     // of the monitor there, and returns the chosen command. Measuring and
@@ -59,14 +69,17 @@ private:
         bool submenu = false;
     };
     void append(HMENU menu, MenuId id, const wchar_t* caption, Mark mark, HMENU submenu = nullptr);
+    void insert(HMENU menu, int position, MenuId id, const Item& item, HMENU submenu);
     // The font for the scale, and every item measured again.
     void useScale(DisplayScale scale);
     int px(int units) const { return scale_.Pixels(units); }
 
     HMENU menu_ = nullptr;
     HMENU skins_ = nullptr;
+    HMENU corners_ = nullptr;
     DisplayScale scale_;
     HFONT font_ = nullptr;
     HBRUSH background_ = nullptr;
     std::vector<std::unique_ptr<Item>> items_;
+    std::vector<std::pair<MenuId, std::unique_ptr<Item>>> leading_;
 };

@@ -25,6 +25,14 @@ HICON loadTrayIcon() {
     return static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, width, height, LR_DEFAULTCOLOR));
 }
 
+// A text into a fixed field of the shell's, cut to fit with its end mark.
+template <std::size_t Size>
+void copyCut(wchar_t (&field)[Size], const std::wstring& text) {
+    const size_t length = text.size() < Size - 1 ? text.size() : Size - 1;
+    wmemcpy(field, text.data(), length);
+    field[length] = L'\0';
+}
+
 }  // namespace
 
 TrayIcon::~TrayIcon() {
@@ -48,12 +56,20 @@ void TrayIcon::Add(HWND owner, UINT callbackMessage) {
 }
 
 void TrayIcon::SetTooltip(const std::wstring& tooltip) {
-    const size_t length = tooltip.size() < 127 ? tooltip.size() : 127;
-    wmemcpy(data_.szTip, tooltip.data(), length);
-    data_.szTip[length] = L'\0';
+    copyCut(data_.szTip, tooltip);
     if (!data_.hWnd) return;
     data_.uFlags = NIF_TIP;
     Shell_NotifyIconW(NIM_MODIFY, &data_);
+}
+
+void TrayIcon::ShowBalloon(const std::wstring& title, const std::wstring& text) {
+    if (!data_.hWnd) return;
+    NOTIFYICONDATAW balloon = data_;
+    balloon.uFlags = NIF_INFO;
+    copyCut(balloon.szInfoTitle, title);
+    copyCut(balloon.szInfo, text);
+    balloon.dwInfoFlags = NIIF_WARNING;
+    Shell_NotifyIconW(NIM_MODIFY, &balloon);
 }
 
 void TrayIcon::AddAgain() {

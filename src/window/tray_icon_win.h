@@ -20,6 +20,9 @@ public:
     void Add(HWND owner, UINT callbackMessage);
     // At most 127 characters reach the shell; before Add, they wait for it.
     void SetTooltip(const std::wstring& tooltip);
+    // A balloon over the icon with a title and a text (at most 63 and 255
+    // characters reach the shell); nothing before Add.
+    void ShowBalloon(const std::wstring& title, const std::wstring& text);
     // The taskbar was created anew (Explorer restarted): the icon again.
     void AddAgain();
     void Remove();

@@ -47,17 +47,19 @@ def due_times(clock):
     return {handle: due_time(clock, handle) for call, handle, _ in timer_calls() if call == "NtSetTimer"}
 
 
+def trace_timers(test):
+    """Has Wine's relay channel log only the timer calls, for this test."""
+    h.run(["wine", "reg", "add", RELAY_KEY, "/v", "RelayInclude", "/t", "REG_SZ",
+           "/d", "ntdll.NtSetTimer;ntdll.NtCancelTimer", "/f"])
+    test.addCleanup(h.run, ["wine", "reg", "delete", RELAY_KEY, "/v", "RelayInclude", "/f"], check=False)
+
+
 class WakeTimerTest(h.ProgramTest):
     open_page = page_test.SettingsPageTest.open_page  # the class itself stays out of this module
 
     def setUp(self):
         super().setUp()
-        h.run(["wine", "reg", "add", RELAY_KEY, "/v", "RelayInclude", "/t", "REG_SZ",
-               "/d", "ntdll.NtSetTimer;ntdll.NtCancelTimer", "/f"])
-
-    def tearDown(self):
-        super().tearDown()
-        h.run(["wine", "reg", "delete", RELAY_KEY, "/v", "RelayInclude", "/f"], check=False)
+        trace_timers(self)
 
     def start_traced(self, settings, moment, zone="UTC"):
         h.write_settings_file(settings)

@@ -1,5 +1,7 @@
 #include "alarms/alarm_scheduler.h"
 
+#include "fakes/recording_alarm_effects.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,42 +9,6 @@
 #include <vector>
 
 namespace {
-
-// Records every effect as one line, one alarm's opens together as
-// "shell sound <file>; program <file>"; the player follows the sound bank's
-// rule that a start while the sound still plays is ignored.
-class RecordingEffects : public AlarmEffects {
-public:
-    bool StartAlarmPlayer() override {
-        log.push_back("player");
-        if (!playerWorks) return false;
-        if (!playing) ++soundsHeard;
-        playing = true;
-        return true;
-    }
-    void ShellOpen(std::vector<ShellOpenRequest> opens) override {
-        std::string line = "shell";
-        for (const ShellOpenRequest& open : opens) {
-            if (line != "shell") line += ";";
-            line += open.Purpose == ShellOpenPurpose::SoundFile ? " sound " : " program ";
-            line += open.Utf8Path;
-        }
-        log.push_back(line);
-    }
-    void SaveBeforePowerChange() override { log.push_back("save"); }
-    void SuspendMachine(bool hibernate) override {
-        log.push_back(hibernate ? "hibernate" : "stand-by");
-    }
-    void ShutDownMachine() override { log.push_back("shut-down"); }
-    void ShowAlarmMessage(uint8_t hour, uint8_t minute) override {
-        log.push_back("message " + std::to_string(hour) + ":" + std::to_string(minute));
-    }
-
-    std::vector<std::string> log;
-    bool playerWorks = true;
-    bool playing = false;
-    int soundsHeard = 0;
-};
 
 constexpr uint8_t Sunday = 1, Monday = 2, Tuesday = 3;
 
@@ -309,6 +275,7 @@ TEST(AlarmScheduler, BothAlarmsInOneMinuteRingRecurrentFirst) {
     EXPECT_EQ(f.effects.log,
               (std::vector<std::string>{"player", "shell program C:\\first.exe", "message 7:30", "player",
                                         "shell program C:\\second.exe", "message 7:30"}));
+    EXPECT_EQ(f.effects.messageAlarms, (std::vector<AlarmKind>{AlarmKind::Recurrent, AlarmKind::OneTime}));
     EXPECT_EQ(f.effects.soundsHeard, 1);
 }
 

@@ -207,6 +207,21 @@ TEST(SoundBank, RefusedSamplesCloseTheDeviceAndReport) {
     EXPECT_TRUE(b.bank.StartPlayer(Player::AlarmRing));  // not stuck as playing
 }
 
+TEST(SoundBank, StopSilencesOnlyThatSoundAndItsNextStartPlaysFromTheTop) {
+    Bank b;
+    EXPECT_TRUE(b.bank.StartPlayer(Player::AlarmRing));
+    EXPECT_TRUE(b.bank.StartPlayer(Player::HourBeep));
+    b.bank.StopPlayer(Player::AlarmRing);
+    EXPECT_FALSE(b.bank.Playing(Player::AlarmRing));
+    EXPECT_FALSE(b.output.devices[0]->open);
+    EXPECT_TRUE(b.bank.Playing(Player::HourBeep));
+    b.bank.StopPlayer(Player::AlarmRing);  // stopped already: nothing happens
+
+    EXPECT_TRUE(b.bank.StartPlayer(Player::AlarmRing));
+    ASSERT_EQ(b.output.devices.size(), 3u);
+    EXPECT_EQ(b.output.devices[2]->writes.at(0).data(), b.output.devices[0]->writes.at(0).data());
+}
+
 TEST(SoundBank, SoundsStillPlayingStopWithTheBank) {
     FakeWaveOutput output;
     Reporter reporter;

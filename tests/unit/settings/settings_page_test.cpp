@@ -27,6 +27,7 @@ public:
         log.push_back("SaveSettings");
         store.SaveSettings(settings);
     }
+    void PageAccepted() override { log.push_back("PageAccepted"); }
     void AlarmSwitched() override {
         log.push_back("AlarmSwitched");
         atAlarmSwitch = settings;
@@ -238,7 +239,7 @@ TEST_F(SettingsPageTest, SaveRunsItsStepsInOrderAndWritesBothFiles) {
     view.edits[PageEdit::OneTimeAction] = "Hibernate";
     page.Save();
 
-    EXPECT_EQ(host.log, (std::vector<std::string>{"SaveAlarmPaths", "RedrawInfoPanel", "ApplyStartWithWindows on", "SaveSettings", "hide"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"SaveAlarmPaths", "RedrawInfoPanel", "ApplyStartWithWindows on", "SaveSettings", "hide", "PageAccepted"}));
     // The path file is written before the times are read...
     EXPECT_EQ(host.atPathSave.Recurrent.SoundFile, "C:\\My Sounds\\wake up.wav");
     EXPECT_EQ(host.atPathSave.Recurrent.Hour, 0);
