@@ -126,6 +126,7 @@ void ClockWindow::Start() {
     // leaves nothing behind, not even for a moment in the tray. The shell
     // takes a while to take it, so it comes after the first tick's hands.
     tray_.Add(Handle(), TrayCallbackMessage);
+    visibility_.Start(Handle());
 }
 
 void ClockWindow::EndStart() { TerminateApplication(); }
@@ -186,10 +187,17 @@ LRESULT ClockWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_POWERBROADCAST:
+        if (const auto nothingToPaint = visibility_.OnMessage(message, wParam, lParam))
+            OnVisibilityChange(*nothingToPaint);
         alarms_.OnPowerBroadcast(wParam);
         return TRUE;
+    case WM_WTSSESSION_CHANGE:
+        if (const auto nothingToPaint = visibility_.OnMessage(message, wParam, lParam))
+            OnVisibilityChange(*nothingToPaint);
+        return 0;
     case WM_TIMECHANGE:
         alarms_.ScheduleWake();
+        armTickTimer();  // the next run follows the new time
         return 0;
     case WM_SETTINGCHANGE:  // among others, a new time zone
         alarms_.ScheduleWake();
@@ -235,6 +243,26 @@ void ClockWindow::OnTick() {
     } catch (const std::exception&) {
         // A failed duty must not stop the clock; the busy mark is already clear.
     }
+    armTickTimer();
+}
+
+// Re-armed after every run, from a reading taken after the run's work, so
+// the time the duties took does not move the next run past its second.
+// The busy mark is held here only by a drag or a tray press the tick skipped.
+void ClockWindow::armTickTimer() {
+    const TickPace pace{.smoothMotion = settings_.Record().SmoothMotion == 255,
+                        .nothingToPaint = tick_.NothingToPaint(),
+                        .firstTickPending = tick_.FirstTickPending(),
+                        .held = busy_.Held()};
+    tickTimer_.SetCoalescableInterval(NextTickDelay(ReadLocalClock(), pace));
+}
+
+// Dark: the tick slows to what its unseen duties need. Seen again: the
+// current time is painted at once.
+void ClockWindow::OnVisibilityChange(bool nothingToPaint) {
+    tick_.SetNothingToPaint(nothingToPaint);
+    if (nothingToPaint) armTickTimer();
+    else OnTick();
 }
 
 void ClockWindow::OnMousePress(UINT message, LPARAM lParam) {
@@ -285,6 +313,7 @@ void ClockWindow::ToggleStayOnTop() {
 void ClockWindow::Exit() {
     SavePlaceAndSettings();
     alarms_.CancelWake();  // a clock that has ended wakes nothing
+    visibility_.Stop();
     tickTimer_.SetEnabled(false);
     ::PumpWait(120, pump_);
     desktop_.FadeOut();
@@ -384,6 +413,8 @@ void ClockWindow::ApplyStayOnTop(bool on) {
 void ClockWindow::SaveAlarmPaths() { settings_.SaveAlarmPaths(); }
 
 void ClockWindow::ShowSecondHand(bool visible) { face_.SetSecondHandVisible(visible); }
+
+void ClockWindow::SmoothMotionSwitched() { armTickTimer(); }
 
 bool ClockWindow::PageOrAlarmVisible() { return settingsPage_.Visible() || alarmMessage_.Visible(); }
 

@@ -24,6 +24,7 @@
 #include "platform/busy_mark.h"
 #include "platform/message_pump_win.h"
 #include "platform/timer_win.h"
+#include "platform/visibility_watch_win.h"
 #include "platform/window_win.h"
 #include "settings/load_settings.h"
 #include "settings/settings_keeper_win.h"
@@ -67,6 +68,10 @@ private:
     void Exit();
 
     void OnTick();
+    // Sets the tick timer for the next run (NextTickDelay).
+    void armTickTimer();
+    // The display went off or the session was locked (true), or back (false).
+    void OnVisibilityChange(bool nothingToPaint);
     void OnDisplayChange();
     // Windows moved the window onto a monitor of another scale (or the
     // scale changed): both windows and the clock image at the new one.
@@ -117,6 +122,7 @@ private:
     void AlarmSwitched() override;
     void SaveAlarmPaths() override;
     void ShowSecondHand(bool visible) override;
+    void SmoothMotionSwitched() override;
 
     // DesktopWindowsOwner
     void PaintClockWindow(HDC dc, const RECT& client) override { Paint(dc, client); }
@@ -150,4 +156,5 @@ private:
                          [this] { return ClockMonitor(); }};
     Tick tick_{busy_};
     Timer tickTimer_{1, FirstTickInterval};
+    VisibilityWatch visibility_;
 };
