@@ -131,6 +131,7 @@ void ClockWindow::Start() {
     tray_.Add(Handle(), TrayCallbackMessage);
     tellSaveFailure();  // the start-up load's save
     readinessTimer_.SetEnabled(true);
+    visibility_.Start(Handle());
     state_ = RunState::Running;
     if (exitAsked_) Exit();
 }
@@ -197,10 +198,17 @@ LRESULT ClockWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_POWERBROADCAST:
+        if (const auto nothingToPaint = visibility_.OnMessage(message, wParam, lParam))
+            OnVisibilityChange(*nothingToPaint);
         alarms_.OnPowerBroadcast(wParam);
         return TRUE;
+    case WM_WTSSESSION_CHANGE:
+        if (const auto nothingToPaint = visibility_.OnMessage(message, wParam, lParam))
+            OnVisibilityChange(*nothingToPaint);
+        return 0;
     case WM_TIMECHANGE:
         alarms_.ScheduleWake();
+        armTickTimer();  // the next run follows the new time
         return 0;
     case WM_SETTINGCHANGE:  // among others, a new time zone
         alarms_.ScheduleWake();
@@ -246,6 +254,26 @@ void ClockWindow::OnTick() {
     } catch (const std::exception&) {
         // A failed duty must not stop the clock; the busy mark is already clear.
     }
+    armTickTimer();
+}
+
+// Re-armed after every run, from a reading taken after the run's work, so
+// the time the duties took does not move the next run past its second.
+// The busy mark is held here only by a drag or a tray press the tick skipped.
+void ClockWindow::armTickTimer() {
+    const TickPace pace{.smoothMotion = settings_.Record().SmoothMotion == 255,
+                        .nothingToPaint = tick_.NothingToPaint(),
+                        .firstTickPending = tick_.FirstTickPending(),
+                        .held = busy_.Held()};
+    tickTimer_.SetCoalescableInterval(NextTickDelay(ReadLocalClock(), pace));
+}
+
+// Dark: the tick slows to what its unseen duties need. Seen again: the
+// current time is painted at once.
+void ClockWindow::OnVisibilityChange(bool nothingToPaint) {
+    tick_.SetNothingToPaint(nothingToPaint);
+    if (nothingToPaint) armTickTimer();
+    else OnTick();
 }
 
 void ClockWindow::OnMousePress(UINT message, LPARAM lParam) {
@@ -335,6 +363,7 @@ void ClockWindow::EndSession() {
 
 void ClockWindow::finishRun(bool fadeOut) {
     alarms_.CancelWake();  // a clock that has ended wakes nothing
+    visibility_.Stop();
     tickTimer_.SetEnabled(false);
     if (fadeOut) {
         ::PumpWait(120, pump_);
@@ -447,6 +476,8 @@ void ClockWindow::SaveAlarmPaths() {
 }
 
 void ClockWindow::ShowSecondHand(bool visible) { face_.SetSecondHandVisible(visible); }
+
+void ClockWindow::SmoothMotionSwitched() { armTickTimer(); }
 
 bool ClockWindow::PageOrAlarmVisible() { return settingsPage_.Visible() || alarmMessage_.Visible(); }
 

@@ -24,6 +24,7 @@
 #include "platform/busy_mark.h"
 #include "platform/message_pump_win.h"
 #include "platform/timer_win.h"
+#include "platform/visibility_watch_win.h"
 #include "platform/window_win.h"
 #include "settings/load_settings.h"
 #include "settings/settings_keeper_win.h"
@@ -79,6 +80,10 @@ private:
     void NoticeWakeReadiness();
     // The pending snoozes' "Cancel snooze" items at the menu's top.
     void ShowSnoozesInMenu();
+    // Sets the tick timer for the next run (NextTickDelay).
+    void armTickTimer();
+    // The display went off or the session was locked (true), or back (false).
+    void OnVisibilityChange(bool nothingToPaint);
     void OnDisplayChange();
     // Windows moved the window onto a monitor of another scale (or the
     // scale changed): both windows and the clock image at the new one.
@@ -132,6 +137,7 @@ private:
     void AlarmSwitched() override;
     void SaveAlarmPaths() override;
     void ShowSecondHand(bool visible) override;
+    void SmoothMotionSwitched() override;
 
     // DesktopWindowsOwner
     void PaintClockWindow(HDC dc, const RECT& client) override { Paint(dc, client); }
@@ -172,4 +178,5 @@ private:
     // Once, a while after start-up: the power library is not loaded before
     // the clock stands.
     Timer readinessTimer_{2, 3000};
+    VisibilityWatch visibility_;
 };

@@ -1,15 +1,19 @@
-// The tick: the program's only clock, run by a window timer every 60 ms.
+// The tick: the program's only clock, run by a window timer every 60 ms
+// with smooth motion, else just after each second turns (tick_pace.h).
 // One reading of the local time per run. A gate opens on a new second (on
 // every run with smooth motion); behind it, in this order: the tray
 // tooltip, the alarms, the chimes, the hands and, when the date texts are
 // due, the info panel. The first run after Start also shows the hands,
 // drops the taskbar button, sets the 60 ms interval, clicks and marks the
 // skin in the menu. The clock window carries each duty out (TickDuties);
-// the scene then repaints only the pixels that changed.
+// the scene then repaints only the pixels that changed. While there is
+// nothing to paint (display off, session locked) the hands and the panel
+// wait; the first run after it paints them at the current time.
 #pragma once
 
 #include <cstdint>
 
+#include "app/tick_pace.h"
 #include "face/hand_angles.h"
 #include "face/info_panel.h"
 #include "platform/busy_mark.h"
@@ -35,10 +39,6 @@ public:
     virtual void UpdateSkinMarks() = 0;
 };
 
-// The first run comes soon after start-up; then the steady rate.
-inline constexpr unsigned FirstTickInterval = 100;
-inline constexpr unsigned TickInterval = 60;
-
 // The day and the weekday and month names the panel shows at the reading.
 PanelDate PanelDateOf(const ClockReading& reading);
 
@@ -59,6 +59,12 @@ public:
     const PanelDate& Panel() const { return panel_; }
     bool FirstTickPending() const { return firstTickPending_; }
 
+    // The display went off or the session was locked (true), or the clock
+    // can be seen again (false): the next run then opens the gate even in
+    // a second already seen, and paints the hands and the panel.
+    void SetNothingToPaint(bool nothingToPaint);
+    bool NothingToPaint() const { return nothingToPaint_; }
+
 private:
     void perSecond(const ClockReading& reading, const ClockSettings& settings, TickDuties& duties);
     void firstTick(const ClockSettings& settings, TickDuties& duties);
@@ -69,4 +75,7 @@ private:
     PanelDate panel_;
     uint8_t lastMonth_ = 0;
     bool firstTickPending_ = false;
+    bool nothingToPaint_ = false;
+    bool repaintDue_ = false;      // the clock can be seen again
+    bool panelUnpainted_ = false;  // the panel's texts changed while nothing was painted
 };

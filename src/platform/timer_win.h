@@ -12,6 +12,10 @@ public:
     UINT_PTR Id() const { return id_; }
     void SetEnabled(bool enabled);
     void SetInterval(unsigned milliseconds);
+    // As SetInterval, but the system may put the timer off by its usual
+    // tolerance to fire it together with others, where Windows can
+    // (SetCoalescableTimer, Windows 8 and later).
+    void SetCoalescableInterval(unsigned milliseconds);
 
 private:
     HWND window_ = nullptr;

@@ -84,6 +84,7 @@ void SettingsPage::ToggleSwitch(PageSwitch control) {
 
     if (control == PageSwitch::ShowSecondHand) host_.ShowSecondHand(field != 0);
     if (control == PageSwitch::ShowAmPm) host_.RedrawInfoPanel();
+    if (control == PageSwitch::SmoothMotion) host_.SmoothMotionSwitched();
     if (control == PageSwitch::RecurrentEnabled || control == PageSwitch::OneTimeEnabled) host_.AlarmSwitched();
 }
 

@@ -23,4 +23,7 @@ public:
     virtual void RedrawInfoPanel() = 0;
     // Shows or hides the second hand and its shadow together, in one repaint.
     virtual void ShowSecondHand(bool visible) = 0;
+    // Smooth motion has just been switched in the record: the tick takes its
+    // new pace now, not at its next run.
+    virtual void SmoothMotionSwitched() = 0;
 };

@@ -6,13 +6,19 @@ Both run in the same Wine prefix and on the same display, one after the
 other, in each mode (smooth motion off, on). Printed for each: the CPU
 ticks of every Wine process of the prefix over the measured time (the
 program, the wineserver, the desktop and tray process, services), the
-program's own ticks, its anonymous memory, and its time from start to the
-first complete frame on the screen; then the ratios.
+program's own ticks, its anonymous memory, its time from start to the
+first complete frame on the screen, and the context switches a second of
+the program's threads (Wine's own threads in the process included), the
+measure of how often it wakes the processor; then the ratios.
+
+Then the wake-ups against the least a window with a second hand needs:
+the same bare window woken once a second, its timer set for just after
+the next second turns (second_window_probe.exe), next to the clock with
+smooth motion off (the second hand shown, then hidden) and on.
 
 Usage: measure.py WIN_BUILD_FOLDER STATE_FOLDER [SECONDS] [ROUNDS]
 """
 
-import ctypes
 import os
 import statistics
 import subprocess
@@ -27,11 +33,12 @@ os.environ["ORLIMO_EXE"] = str(WIN / "orlimo.exe")
 os.environ["ORLIMO_E2E_DIR"] = str(Path(sys.argv[2]).resolve())
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "e2e"))
 import harness as h  # noqa: E402
+from screen_grab import Screen  # noqa: E402
 
 SECONDS = float(sys.argv[3]) if len(sys.argv) > 3 else 40.0
 ROUNDS = int(sys.argv[4]) if len(sys.argv) > 4 else 1
 FLOOR = WIN / "floor_layered_probe.exe"
-FLOOR_CAPTION = "floor"
+SECOND_WINDOW = WIN / "second_window_probe.exe"
 SETTLE = 3.0          # after the start, before the measured time begins
 STARTS = 3            # start-up times measured per program, the median kept
 START_TIMEOUT = 30.0
@@ -73,53 +80,36 @@ def anonymous_kib(pid):
     raise AssertionError(f"no Anonymous line for process {pid}")
 
 
+def context_switches(pid):
+    """Voluntary and involuntary context switches of all of a process's
+    threads so far. A thread that ends meanwhile takes its count with it;
+    the programs measured here keep theirs for the whole run."""
+    total = 0
+    for task in Path(f"/proc/{pid}/task").iterdir():
+        try:
+            lines = (task / "status").read_text().splitlines()
+        except OSError:
+            continue
+        total += sum(int(line.split()[1]) for line in lines
+                     if line.startswith(("voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:")))
+    return total
+
+
 def measure_cpu(program_pid):
     """Ticks of all Wine processes of the prefix and of the program alone
-    over SECONDS; processes that start or end meanwhile count what they
-    spent inside the window."""
+    over SECONDS, and the program's context switches a second; processes
+    that start or end meanwhile count what they spent inside the window."""
     before = {pid: cpu_ticks(pid) for pid in wine_processes()}
+    switches_before, began = context_switches(program_pid), time.monotonic()
     time.sleep(SECONDS)
+    switches = (context_switches(program_pid) - switches_before) / (time.monotonic() - began)
     after = {pid: cpu_ticks(pid) for pid in wine_processes()}
     total = sum((after[pid] or 0) - (before.get(pid) or 0) for pid in after)
     own = after[program_pid] - before[program_pid]
-    return total, own
+    return total, own, switches
 
 
 # --- the screen ------------------------------------------------------------
-
-class Screen:
-    """Reads rectangles of the X display straight from the server, fast
-    enough to watch a window's first frames."""
-
-    def __init__(self):
-        self.x11 = ctypes.CDLL("libX11.so.6")
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
-        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-        self.x11.XGetImage.restype = ctypes.c_void_p
-        self.x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                                       ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-        self.x11.XDestroyImage.argtypes = [ctypes.c_void_p]
-        self.display = self.x11.XOpenDisplay(h.DISPLAY.encode())
-        if not self.display:
-            raise AssertionError(f"cannot open display {h.DISPLAY}")
-        self.root = self.x11.XDefaultRootWindow(self.display)
-
-    def grab(self, left, top, width, height):
-        """The rectangle's pixels as rows of 32-bit words, top first."""
-        z_pixmap, all_planes = 2, (1 << 64) - 1
-        image = self.x11.XGetImage(self.display, self.root, left, top, width, height, all_planes, z_pixmap)
-        if not image:
-            raise AssertionError("XGetImage failed")
-        # struct XImage: width, height, xoffset, format (ints), char* data, ... bytes_per_line at 44
-        data = ctypes.c_void_p.from_address(image + 16).value
-        stride = ctypes.c_int.from_address(image + 44).value
-        rows = ctypes.string_at(data, stride * height)
-        self.x11.XDestroyImage(image)
-        return bytes(b for y in range(height) for b in rows[y * stride:y * stride + width * 4]) \
-            if stride != width * 4 else rows
-
 
 def first_frame_seconds(screen, start, area, empty, settle_seconds=4.0):
     """Seconds from start() to the first grab of area that shows the final
@@ -172,8 +162,9 @@ def every_feature(smooth, second_hand=True):
 
 
 class Floor:
-    """The bare window."""
+    """The bare window, woken every 60 ms."""
     name = "bare window"
+    exe = FLOOR
     area = (400, 200, 334, 494)
 
     def __init__(self, smooth, for_start=False):
@@ -184,19 +175,25 @@ class Floor:
         pass
 
     def start(self):
-        args = ["wine", str(FLOOR)] + (["smooth"] if self.smooth else [])
+        args = ["wine", str(self.exe)] + (["smooth"] if self.smooth else [])
         self.process = subprocess.Popen(args, env=h.ENV, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL, start_new_session=True)
         return self
 
     def pid(self):
-        out = subprocess.run(["pgrep", "-f", str(FLOOR)], capture_output=True, text=True).stdout.split()
+        out = subprocess.run(["pgrep", "-f", str(self.exe)], capture_output=True, text=True).stdout.split()
         return int(out[0]) if out else None
 
     def stop(self):
-        subprocess.run(["pkill", "-9", "-f", str(FLOOR)], capture_output=True)
-        h.wait_for(lambda: self.pid() is None, 10, "no bare window")
+        subprocess.run(["pkill", "-9", "-f", str(self.exe)], capture_output=True)
+        h.wait_for(lambda: self.pid() is None, 10, f"no {self.name}")
         self.process.wait(10)
+
+
+class SecondWindow(Floor):
+    """The same bare window woken once a second, just after the second turns."""
+    name = "once-a-second window"
+    exe = SECOND_WINDOW
 
 
 class Clock:
@@ -204,16 +201,16 @@ class Clock:
     name = "Orlimo"
     area = ((h.SCREEN[0] - 334) // 2, (h.SCREEN[1] - 494) // 2, 334, 494)
 
-    def __init__(self, smooth, for_start=False):
+    def __init__(self, smooth, for_start=False, second_hand=True):
         """for_start: without the second hand, whose earlier places would
         otherwise keep every frame from matching the final picture."""
         self.smooth = smooth
-        self.for_start = for_start
+        self.second_hand = second_hand and not for_start
         self.program = None
 
     def prepare(self):
         h.kill_all_copies()
-        h.write_settings_file(every_feature(self.smooth, second_hand=not self.for_start))
+        h.write_settings_file(every_feature(self.smooth, second_hand=self.second_hand))
 
     def start(self):
         self.program = h.Program()
@@ -236,35 +233,38 @@ class Clock:
             self.program.kill()
 
 
-def measure(kind, smooth, screen, empty):
+def measure(kind, smooth, screen, empty, starts=True, **options):
     """One program in one mode: start-up with smooth motion off (the median
     of STARTS; with it on, the bare window's picture never stands still),
-    then CPU and memory of another start."""
-    starts = []
-    for _ in range(0 if smooth else STARTS):
+    then CPU, context switches and memory of another start."""
+    times = []
+    for _ in range(STARTS if starts and not smooth else 0):
         program = kind(smooth, for_start=True)
         program.prepare()
-        starts.append(first_frame_seconds(screen, program.start, kind.area, empty[kind]))
+        times.append(first_frame_seconds(screen, program.start, kind.area, empty[kind]))
         program.stop()
-    program = kind(smooth)
+    program = kind(smooth, **options)
     program.prepare()
     program.start()
     h.wait_for(program.pid, START_TIMEOUT, f"the {kind.name}'s process")
     time.sleep(SETTLE)
-    total, own = measure_cpu(program.pid())
+    total, own, switches = measure_cpu(program.pid())
     memory = anonymous_kib(program.pid())
     program.stop()
-    known = [s for s in starts if s is not None]
-    return dict(total=total, own=own, anonymous=memory,
+    known = [s for s in times if s is not None]
+    return dict(total=total, own=own, anonymous=memory, switches=switches,
                 start=statistics.median(known) if known else None)
 
 
 def main():
     if not FLOOR.exists():
         sys.exit(f"{FLOOR} is missing: build the Windows side with the bare window's source beside the project")
+    if not SECOND_WINDOW.exists():
+        sys.exit(f"{SECOND_WINDOW} is missing: build the Windows side")
     h.ensure_session()
     h.fresh_start()
-    subprocess.run(["pkill", "-9", "-f", str(FLOOR)], capture_output=True)
+    for exe in (FLOOR, SECOND_WINDOW):
+        subprocess.run(["pkill", "-9", "-f", str(exe)], capture_output=True)
     screen = Screen()
     empty = {kind: screen.grab(*kind.area) for kind in (Floor, Clock)}
     # A first start warms Wine's caches for both programs.
@@ -276,16 +276,33 @@ def main():
         time.sleep(2)
         warm.stop()
 
-    rows = []
+    wakes = []
     for round_number in range(1, ROUNDS + 1):
+        clocks = {}
         for smooth in (False, True):
             floor = measure(Floor, smooth, screen, empty)
-            clock = measure(Clock, smooth, screen, empty)
-            rows.append((round_number, smooth, floor, clock))
-            report(rows[-1:], header=round_number == 1 and not smooth)
+            clocks[smooth] = measure(Clock, smooth, screen, empty)
+            report([(round_number, smooth, floor, clocks[smooth])], header=round_number == 1 and not smooth)
+        once = measure(SecondWindow, False, screen, empty, starts=False)
+        hidden = measure(Clock, False, screen, empty, starts=False, second_hand=False)
+        wakes.append((round_number, once, clocks[False], hidden, clocks[True]))
     print()
     print(f"Over {SECONDS:.0f} s per program and mode, {TICKS_PER_SECOND} ticks a second; start-up is the "
           f"median of {STARTS} warm starts to the first complete frame.")
+    print()
+    report_wakes(wakes)
+
+
+def report_wakes(rows):
+    print("Context switches a second of the program's threads; ratios to the once-a-second window "
+          "(the target with smooth motion off: 1.3 at most)")
+    print("round | once-a-second window | Orlimo off, second hand  ratio | Orlimo off, no second hand  ratio | "
+          "Orlimo on  ratio")
+    for round_number, once, shown, hidden, smooth in rows:
+        print(f"{round_number:5} | {once['switches']:20.1f} | {shown['switches']:24.1f} "
+              f"{ratio(shown['switches'], once['switches']):>6} | {hidden['switches']:27.1f} "
+              f"{ratio(hidden['switches'], once['switches']):>6} | {smooth['switches']:9.1f} "
+              f"{ratio(smooth['switches'], once['switches']):>6}", flush=True)
 
 
 def ratio(a, b):
@@ -295,7 +312,8 @@ def ratio(a, b):
 def report(rows, header):
     if header:
         print("round smooth | all Wine ticks: bare Orlimo ratio | own ticks: bare Orlimo ratio | "
-              "anonymous MiB: bare Orlimo above | first frame s: bare Orlimo ratio")
+              "anonymous MiB: bare Orlimo above | first frame s: bare Orlimo ratio | "
+              "switches/s: bare Orlimo")
     for round_number, smooth, floor, clock in rows:
         start_f = f"{floor['start']:.3f}" if floor["start"] is not None else "-"
         start_c = f"{clock['start']:.3f}" if clock["start"] is not None else "-"
@@ -306,7 +324,7 @@ def report(rows, header):
               f"{floor['own']:5} {clock['own']:5} {ratio(clock['own'], floor['own']):>5} | "
               f"{floor['anonymous'] / 1024:5.1f} {clock['anonymous'] / 1024:5.1f} "
               f"{(clock['anonymous'] - floor['anonymous']) / 1024:5.1f} | "
-              f"{start_f} {start_c} {start_ratio}", flush=True)
+              f"{start_f} {start_c} {start_ratio} | {floor['switches']:6.1f} {clock['switches']:6.1f}", flush=True)
 
 
 if __name__ == "__main__":

@@ -161,6 +161,46 @@ TEST_F(TickTest, FailingDutyStillClearsTheBusyMark) {
     EXPECT_FALSE(duties.Take().empty());
 }
 
+// Display off or session locked: the unseen duties keep every second, the
+// hands and the panel wait; the first run after it paints the current time,
+// in the same second too, with the panel whose texts changed meanwhile.
+TEST_F(TickTest, NothingToPaintSkipsHandsAndPanelUntilTheClockIsSeenAgain) {
+    settle(at(10, 0, 3));
+    tick.SetNothingToPaint(true);
+    tick.Run(at(10, 0, 4), settings, duties);
+    tick.Run(at(10, 0, 5), settings, duties);  // the panel's texts are due here
+    EXPECT_THAT(duties.Take(), ElementsAre("hint 10:0", "alarms 10:0:4 d14 m12 w2", "chimes 10:0:4", "hint 10:0",
+                                           "alarms 10:0:5 d14 m12 w2", "chimes 10:0:5"));
+
+    tick.SetNothingToPaint(false);
+    tick.Run(at(10, 0, 6, 300), settings, duties);
+    EXPECT_THAT(duties.Take(), ElementsAre("hint 10:0", "alarms 10:0:6 d14 m12 w2", "chimes 10:0:6", "hands red",
+                                           "panel"));
+    EXPECT_EQ(tick.Sample().Millisecond, 300) << "the hands at the time of the return";
+    tick.Run(at(10, 0, 6, 900), settings, duties);
+    EXPECT_TRUE(duties.Take().empty()) << "then once a second again";
+
+    // Seen for a moment only, with no run between: still dark, the gate
+    // stays shut in a second already run.
+    tick.SetNothingToPaint(true);
+    tick.SetNothingToPaint(false);
+    tick.SetNothingToPaint(true);
+    tick.Run(at(10, 0, 6, 920), settings, duties);
+    EXPECT_TRUE(duties.Take().empty());
+    // Seen again within a second already run: the gate opens for the picture.
+    tick.SetNothingToPaint(false);
+    tick.Run(at(10, 0, 6, 950), settings, duties);
+    EXPECT_THAT(duties.Take(), ElementsAre("hint 10:0", "alarms 10:0:6 d14 m12 w2", "chimes 10:0:6", "hands red"));
+}
+
+TEST_F(TickTest, FirstTickPaintsEvenWithNothingToPaint) {
+    tick.Start();
+    tick.SetNothingToPaint(true);
+    tick.Run(at(0, 0, 0), settings, duties);
+    EXPECT_THAT(duties.Take(), ElementsAre("hint 0:0", "alarms 0:0:0 d14 m12 w2", "chimes 0:0:0", "hands red",
+                                           "panel", "show red", "taskbar", "interval 60", "click", "marks"));
+}
+
 TEST_F(TickTest, HandsGetTheAnglesOfTheSample) {
     settle(at(13, 30, 0));
     EXPECT_FLOAT_EQ(duties.angles.hour, -45.0f);

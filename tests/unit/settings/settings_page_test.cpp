@@ -38,6 +38,9 @@ public:
         atPanelRedraw = settings;
     }
     void ShowSecondHand(bool visible) override { log.push_back(visible ? "red hand shown" : "red hand hidden"); }
+    void SmoothMotionSwitched() override {
+        log.push_back("smooth motion " + std::to_string(settings.SmoothMotion));
+    }
 
     ClockSettings settings;
     ClockSettings atPathSave;
@@ -199,7 +202,10 @@ TEST_F(SettingsPageTest, SmoothMotionSwitchesBetweenZeroAnd255) {
         EXPECT_EQ(s.SmoothMotion, to) << int(from);
         EXPECT_EQ(view.switches[PageSwitch::SmoothMotion], to == 255 ? SwitchLook::On : SwitchLook::Off);
     }
-    EXPECT_TRUE(host.log.empty());
+    // The tick hears of each switch at once, with the record already changed,
+    // and nothing is saved.
+    EXPECT_EQ(host.log, (std::vector<std::string>{"smooth motion 255", "smooth motion 0", "smooth motion 0",
+                                                  "smooth motion 0"}));
 }
 
 TEST_F(SettingsPageTest, RedHandAndAmPmActAtOnceOthersWait) {
