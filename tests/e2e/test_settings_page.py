@@ -256,6 +256,24 @@ class SettingsPageTest(h.ProgramTest):
                 click(page, OK)
                 h.wait_win_window(h.SETTINGS_CLASS, "Settings", visible=False)
 
+    def test_paths_another_program_holds_at_the_save_are_written_at_the_next_save(self):
+        h.write_path_file("", "", "", "")
+        clock = self.start_clock()
+        page = self.open_page(clock)
+        click(page, RECURRENT_STAND_BY)
+        # A sync client holds orm.txt without delete sharing through the page's save.
+        released = h.hold_file(h.DATA_DIR / "orm.txt", 6, others_may_read=True)
+        click(page, OK)
+        h.wait_win_window(h.SETTINGS_CLASS, "Settings", visible=False)
+        h.wait_for(lambda: any('another program has "orm.txt" open.' in line[0] for line in h.probe("tooltips") if line),
+                   what="the balloon", interval=0.5)
+        self.assertNotIn(b"Stand By", (h.DATA_DIR / "orm.txt").read_bytes())
+        h.wait_for(released, 30, "the other program to let go")
+        xdotool("mousemove", clock["left"] + 160, clock["top"] + 100)
+        xdotool("click", 5)  # a skin change saves orm.dat, and with it what is still to be written
+        h.wait_for(lambda: (h.DATA_DIR / "orm.txt").read_bytes().split(b"\r\n")[1] == b"Stand By",
+                   what="the paths written")
+
 
 if __name__ == "__main__":
     unittest.main()
