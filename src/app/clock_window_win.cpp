@@ -305,7 +305,7 @@ void ClockWindow::ShowSnoozesInMenu() {
 
 void ClockWindow::NoticeWakeReadiness() {
     if (const auto notice = alarms_.CheckWakeReadiness())
-        tray_.ShowBalloon(Widen(notice->title), Widen(notice->text));
+        tray_.ShowWarning(Widen(notice->title), Widen(notice->text));
 }
 
 void ClockWindow::RunMenuCommand(MenuId id) {

@@ -62,7 +62,7 @@ void TrayIcon::SetTooltip(const std::wstring& tooltip) {
     Shell_NotifyIconW(NIM_MODIFY, &data_);
 }
 
-void TrayIcon::ShowBalloon(const std::wstring& title, const std::wstring& text) {
+void TrayIcon::ShowWarning(const std::wstring& title, const std::wstring& text) {
     if (!data_.hWnd) return;
     NOTIFYICONDATAW balloon = data_;
     balloon.uFlags = NIF_INFO;
@@ -83,16 +83,6 @@ void TrayIcon::Remove() {
     data_.uFlags = 0;
     Shell_NotifyIconW(NIM_DELETE, &data_);
     data_.hWnd = nullptr;
-}
-
-void TrayIcon::ShowWarning(const std::wstring& title, const std::wstring& text) {
-    if (!data_.hWnd) return;
-    NOTIFYICONDATAW balloon = data_;
-    balloon.uFlags = NIF_INFO;
-    wcsncpy(balloon.szInfoTitle, title.c_str(), std::size(balloon.szInfoTitle) - 1);
-    wcsncpy(balloon.szInfo, text.c_str(), std::size(balloon.szInfo) - 1);
-    balloon.dwInfoFlags = NIIF_WARNING;
-    Shell_NotifyIconW(NIM_MODIFY, &balloon);
 }
 
 UINT TrayIcon::TaskbarCreatedMessage() {

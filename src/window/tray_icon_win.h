@@ -20,14 +20,12 @@ public:
     void Add(HWND owner, UINT callbackMessage);
     // At most 127 characters reach the shell; before Add, they wait for it.
     void SetTooltip(const std::wstring& tooltip);
-    // A balloon over the icon with a title and a text (at most 63 and 255
-    // characters reach the shell); nothing before Add.
-    void ShowBalloon(const std::wstring& title, const std::wstring& text);
+    // A balloon with the warning icon, a title and a text (at most 63 and
+    // 255 characters reach the shell); nothing before Add.
+    void ShowWarning(const std::wstring& title, const std::wstring& text);
     // The taskbar was created anew (Explorer restarted): the icon again.
     void AddAgain();
     void Remove();
-    // A balloon over the icon with a warning; nothing before Add.
-    void ShowWarning(const std::wstring& title, const std::wstring& text);
     bool Added() const { return data_.hWnd != nullptr; }
 
     // The message the shell broadcasts when its taskbar is created.
