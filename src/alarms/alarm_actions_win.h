@@ -30,7 +30,7 @@
 class AlarmActions : private AlarmEffects {
 public:
     // The settings are read afresh on every check. savePlaceAndSettings is
-    // the owner's save of the window's place and both files; clockMonitor
+    // the owner's save of the window's place and the settings file; clockMonitor
     // gives the monitor the clock is on, where the message appears. The
     // message's menu choices come here.
     AlarmActions(const ClockSettings& settings, AlarmMessageWindow& message,

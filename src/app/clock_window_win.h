@@ -95,7 +95,7 @@ private:
     void EndStart();
     // Has the first tick's panel lines drawn ahead.
     void prepareFirstPanel();
-    // The window's place goes into the settings, then both files are saved.
+    // The window's place goes into the settings, then the settings file is saved.
     void SavePlaceAndSettings();
     // A balloon on the tray icon the first time a save fails in this run.
     void tellSaveFailure();
