@@ -524,6 +524,26 @@ class Recorder:
         return len(self.started())
 
 
+# --- DLLs planted beside a program ---------------------------------------
+
+# The names planted: not known DLLs on Windows, so Windows looks for them in
+# a program's own folder first. Wine takes its own DLLs first unless told to
+# take a native one first, as these overrides do for the planted names.
+PLANTED_DLLS = ("winmm.dll", "version.dll")
+NATIVE_FIRST = ENV["WINEDLLOVERRIDES"] + ";winmm,version=n,b"
+
+
+def plant_dlls(folder, names=PLANTED_DLLS):
+    """Stand-ins for the named DLLs in folder; each leaves NAME.loaded there
+    when a process loads it."""
+    for name in names:
+        shutil.copy(EXE.with_name("orlimo_planted.dll"), Path(folder) / name)
+
+
+def loaded_stand_ins(folder):
+    return sorted(p.name for p in Path(folder).glob("*.loaded"))
+
+
 class ProgramTest(unittest.TestCase):
     """Starts every test from a clean data folder and registry and makes sure
     no copy of the program outlives it."""
