@@ -18,6 +18,7 @@
 #include "alarms/sound_failure_notice_win.h"
 #include "alarms/wave_output_win.h"
 #include "platform/clock_reading.h"
+#include "platform/message_pump_win.h"
 #include "platform/screen_rect.h"
 #include "settings/clock_settings.h"
 
@@ -51,6 +52,7 @@ public:
 private:
     bool StartAlarmPlayer() override;
     void ShellOpen(std::vector<ShellOpenRequest> opens) override;
+    void WaitForShellOpens() override;
     void SaveBeforePowerChange() override;
     void SuspendMachine(bool hibernate) override;
     void ShutDownMachine() override;
@@ -66,5 +68,6 @@ private:
     ChimeMarks chimeMarks_;
     AlarmWake wake_;
     AlarmScheduler scheduler_{settings_, *this};
+    WindowsMessagePump pump_;
     ShellOpener shellOpener_{[this](ShellOpenPurpose purpose) { ShellOpenFailed(purpose, *this); }};
 };

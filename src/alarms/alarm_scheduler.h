@@ -33,6 +33,10 @@ public:
     // as a network's time-out. Each failed open comes back later through
     // ShellOpenFailed.
     virtual void ShellOpen(std::vector<ShellOpenRequest> opens) = 0;
+    // Returns once the opens handed over so far have been made (the program
+    // started, the sound file's player opened), or after a few seconds at
+    // most, keeping the window messages flowing meanwhile.
+    virtual void WaitForShellOpens() = 0;
     // Saves the window's place and the settings. Comes before every
     // stand-by, hibernation and power-off: a forced power-off sends no query
     // and may bring no WM_ENDSESSION, and a battery may run dry in sleep.
@@ -49,12 +53,6 @@ public:
 // characters means the built-in sound or no action.
 std::size_t CharacterCount(std::string_view utf8);
 
-// Sound, action, message: the three stages of one ring, in this order. The
-// sound file and the program go to the shell together, before any power
-// change; an action that changes the power state saves first.
-void RingAlarm(const RecurrentAlarm& alarm, AlarmEffects& effects);
-void RingAlarm(const OneTimeAlarm& alarm, AlarmEffects& effects);
-
 // An open of a ring has failed, some time after the ring. A sound file the
 // shell cannot open (moved, renamed, on a drive that is gone) gives way to
 // the built-in alarm sound, so the alarm still rings; a program that cannot
@@ -69,6 +67,10 @@ public:
 
     // One run of the tick's per-second block; the milliseconds are not looked
     // at. Any number of runs within one second give the same outcome as one.
+    // Each ring runs its stages in order: sound, action, message. The sound
+    // file and the program go to the shell together, and a power action
+    // comes after every open of the run has been made: when both alarms
+    // ring and only one changes the power state, that one rings second.
     void CheckAlarms(const ClockReading& reading);
 
     // Once-marks: the alarm has rung in its current minute. Process-lifetime,
