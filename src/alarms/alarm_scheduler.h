@@ -69,8 +69,9 @@ public:
     // at. Any number of runs within one second give the same outcome as one.
     // Each ring runs its stages in order: sound, action, message. The sound
     // file and the program go to the shell together, and a power action
-    // comes after every open of the run has been made: when both alarms
-    // ring and only one changes the power state, that one rings second.
+    // comes after every open of the run has been made. The recurrent alarm
+    // rings first, unless it alone changes the power state and the one-time
+    // alarm has something to open.
     void CheckAlarms(const ClockReading& reading);
 
     // Once-marks: the alarm has rung in its current minute. Process-lifetime,
