@@ -245,6 +245,9 @@ class InstallerTest(h.ProgramTest):
         shutil.copy(SETUP, downloads)
         h.plant_dlls(downloads, planted)
         h.plant_dlls(self.installed.folder, planted)
+        # What the uninstaller leaves (the stand-ins keep the folder) must
+        # not stand in the way of the next test's uninstall.
+        self.addCleanup(shutil.rmtree, self.installed.folder, ignore_errors=True)
         env = dict(h.ENV, WINEDLLOVERRIDES=h.NATIVE_FIRST)
         setup = h.run(["wine", str(downloads / SETUP.name), "/S"], check=False, timeout=180, env=env)
         self.assertEqual(setup.returncode, 0)
