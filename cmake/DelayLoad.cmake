@@ -1,6 +1,7 @@
 # Links a target against system DLLs that load at the first call into them
 # instead of at process start: Wine takes tens of milliseconds for each, and
-# the clock should be on the screen before it needs them.
+# the clock should be on the screen before it needs them; and a DLL loaded
+# after wWinMain has limited the search comes from the system folder only.
 # orlimo_delay_load(orlimo <dll name>...), e.g. orlimo_delay_load(orlimo ole32);
 # each DLL's library is made and linked on its first mention.
 function(orlimo_delay_load target)

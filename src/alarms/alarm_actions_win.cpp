@@ -80,6 +80,8 @@ bool AlarmActions::StartAlarmPlayer() { return soundBank_.StartPlayer(Player::Al
 
 void AlarmActions::ShellOpen(std::vector<ShellOpenRequest> opens) { shellOpener_.Open(std::move(opens)); }
 
+void AlarmActions::WaitForShellOpens() { shellOpener_.WaitUntilMade(pump_); }
+
 // The save also sets the wake timers past the ringing alarm, so sleep
 // begun by this alarm still wakes for the next one.
 void AlarmActions::SaveBeforePowerChange() { savePlaceAndSettings_(); }

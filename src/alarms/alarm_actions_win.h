@@ -24,6 +24,7 @@
 #include "alarms/wake_readiness.h"
 #include "alarms/wave_output_win.h"
 #include "platform/clock_reading.h"
+#include "platform/message_pump_win.h"
 #include "platform/screen_rect.h"
 #include "settings/clock_settings.h"
 
@@ -68,6 +69,7 @@ public:
 private:
     bool StartAlarmPlayer() override;
     void ShellOpen(std::vector<ShellOpenRequest> opens) override;
+    void WaitForShellOpens() override;
     void SaveBeforePowerChange() override;
     void SuspendMachine(bool hibernate) override;
     void ShutDownMachine() override;
@@ -90,5 +92,6 @@ private:
     SystemTimeZone zone_;
     WakeReadiness wakeReadiness_;
     SystemPowerQuery powerQuery_;
+    WindowsMessagePump pump_;
     ShellOpener shellOpener_{[this](ShellOpenPurpose purpose) { ShellOpenFailed(purpose, *this); }};
 };

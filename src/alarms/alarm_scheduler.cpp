@@ -18,7 +18,7 @@ bool dayMatches(const OneTimeAlarm& alarm, const ClockReading& reading) {
 }
 
 // Day, hour, minute and a second of 0 to 5: the only runs in which the alarm
-// may ring. Enabled is left out on purpose, see checkOne.
+// may ring. Enabled is left out on purpose, see dueToRing.
 template <typename Alarm>
 bool inFiringWindow(const Alarm& alarm, const ClockReading& reading) {
     return dayMatches(alarm, reading) && alarm.Hour == reading.Hour &&
@@ -29,17 +29,16 @@ bool inFiringWindow(const Alarm& alarm, const ClockReading& reading) {
 // in the alarm's own minute: a machine that sleeps through those seconds, or
 // an alarm moved or switched off right after ringing, must still ring on its
 // next matching day. Inside the window the mark holds, so the clock set back
-// a few seconds does not ring twice.
+// a few seconds does not ring twice. True when the alarm rings in this run.
 template <typename Alarm>
-void checkOne(const Alarm& alarm, const ClockReading& reading, bool& fired,
-              AlarmEffects& effects) {
+bool dueToRing(const Alarm& alarm, const ClockReading& reading, bool& fired) {
     if (!inFiringWindow(alarm, reading)) {
         fired = false;
-        return;
+        return false;
     }
-    if (alarm.Enabled == 0 || fired) return;
+    if (alarm.Enabled == 0 || fired) return false;
     fired = true;  // before the ring, so nothing in it can ring this alarm again
-    RingAlarm(alarm, effects);
+    return true;
 }
 
 enum class ActionKind { None, Program, StandBy, Hibernate, ShutDown };
@@ -54,36 +53,60 @@ ActionKind actionKindOf(std::string_view action) {
     return ActionKind::Program;
 }
 
-constexpr AlarmKind kindOf(const RecurrentAlarm&) { return AlarmKind::Recurrent; }
-constexpr AlarmKind kindOf(const OneTimeAlarm&) { return AlarmKind::OneTime; }
-
-// The sound stage: the built-in sound at once, or the sound file added to
-// the ring's opens.
-template <typename Alarm>
-void startSound(const Alarm& alarm, AlarmEffects& effects, std::vector<ShellOpenRequest>& opens) {
-    if (alarm.SoundOn == 0) return;
-    if (CharacterCount(alarm.SoundFile) < 4) {
-        // A sound that cannot start must not cost the user the action
-        // and the message: the result is deliberately not acted on.
-        (void)effects.StartAlarmPlayer();
-    } else {
-        opens.push_back({alarm.SoundFile, ShellOpenPurpose::SoundFile});
-    }
+bool changesPower(ActionKind action) {
+    return action == ActionKind::StandBy || action == ActionKind::Hibernate || action == ActionKind::ShutDown;
 }
 
 template <typename Alarm>
-void ring(const Alarm& alarm, AlarmEffects& effects) {
-    std::vector<ShellOpenRequest> opens;
-    startSound(alarm, effects, opens);
+bool changesPower(const Alarm& alarm) { return changesPower(actionKindOf(alarm.AlarmAction)); }
 
-    const ActionKind action = actionKindOf(alarm.AlarmAction);
-    if (action == ActionKind::Program) opens.push_back({alarm.AlarmAction, ShellOpenPurpose::Program});
+constexpr AlarmKind kindOf(const RecurrentAlarm&) { return AlarmKind::Recurrent; }
+constexpr AlarmKind kindOf(const OneTimeAlarm&) { return AlarmKind::OneTime; }
+
+template <typename Alarm>
+void startBuiltInSound(const Alarm& alarm, AlarmEffects& effects) {
+    // A sound that cannot start must not cost the user the action and the
+    // message: the result is deliberately not acted on.
+    if (alarm.SoundOn != 0 && CharacterCount(alarm.SoundFile) < 4) (void)effects.StartAlarmPlayer();
+}
+
+// The sound file the shell opens, when the alarm has one.
+template <typename Alarm>
+std::vector<ShellOpenRequest> soundFileOpens(const Alarm& alarm) {
+    std::vector<ShellOpenRequest> opens;
+    if (alarm.SoundOn != 0 && CharacterCount(alarm.SoundFile) >= 4)
+        opens.push_back({alarm.SoundFile, ShellOpenPurpose::SoundFile});
+    return opens;
+}
+
+// What an alarm has the shell open, in this order: its sound file, its program.
+template <typename Alarm>
+std::vector<ShellOpenRequest> opensOf(const Alarm& alarm) {
+    std::vector<ShellOpenRequest> opens = soundFileOpens(alarm);
+    if (actionKindOf(alarm.AlarmAction) == ActionKind::Program)
+        opens.push_back({alarm.AlarmAction, ShellOpenPurpose::Program});
+    return opens;
+}
+
+// openedInRun: whether a ring before this one in the same run handed opens
+// to the shell; set when this one does.
+template <typename Alarm>
+void ring(const Alarm& alarm, AlarmEffects& effects, bool& openedInRun) {
+    startBuiltInSound(alarm, effects);
+
     // Handed over together so they are opened in their order, and before
     // the machine goes down.
-    if (!opens.empty()) effects.ShellOpen(std::move(opens));
+    std::vector<ShellOpenRequest> opens = opensOf(alarm);
+    if (!opens.empty()) {
+        effects.ShellOpen(std::move(opens));
+        openedInRun = true;
+    }
 
-    if (action == ActionKind::StandBy || action == ActionKind::Hibernate ||
-        action == ActionKind::ShutDown) {
+    const ActionKind action = actionKindOf(alarm.AlarmAction);
+    if (changesPower(action)) {
+        // The opens run on a thread of their own: a machine that went down
+        // first would never start the program or the sound.
+        if (openedInRun) effects.WaitForShellOpens();
         // Whatever changed since the last save must survive the machine going down.
         effects.SaveBeforePowerChange();
         if (action == ActionKind::ShutDown)
@@ -99,8 +122,8 @@ void ring(const Alarm& alarm, AlarmEffects& effects) {
 // must not run twice, and a power action would put them out mid-sentence.
 template <typename Alarm>
 void ringSnoozed(const Alarm& alarm, uint8_t hour, uint8_t minute, AlarmEffects& effects) {
-    std::vector<ShellOpenRequest> opens;
-    startSound(alarm, effects, opens);
+    startBuiltInSound(alarm, effects);
+    std::vector<ShellOpenRequest> opens = soundFileOpens(alarm);
     if (!opens.empty()) effects.ShellOpen(std::move(opens));
     if (alarm.MessageOn != 0) effects.ShowAlarmMessage(kindOf(alarm), hour, minute);
 }
@@ -113,10 +136,6 @@ std::size_t CharacterCount(std::string_view utf8) {
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
     return count;
 }
-
-void RingAlarm(const RecurrentAlarm& alarm, AlarmEffects& effects) { ring(alarm, effects); }
-
-void RingAlarm(const OneTimeAlarm& alarm, AlarmEffects& effects) { ring(alarm, effects); }
 
 void RingSnoozedAlarm(const RecurrentAlarm& alarm, uint8_t hour, uint8_t minute, AlarmEffects& effects) {
     ringSnoozed(alarm, hour, minute, effects);
@@ -132,6 +151,23 @@ void ShellOpenFailed(ShellOpenPurpose purpose, AlarmEffects& effects) {
 }
 
 void AlarmScheduler::CheckAlarms(const ClockReading& reading) {
-    checkOne(settings_.Recurrent, reading, RecurrentFired, effects_);
-    checkOne(settings_.OneTime, reading, OneTimeFired, effects_);
+    const bool recurrentRings = dueToRing(settings_.Recurrent, reading, RecurrentFired);
+    const bool oneTimeRings = dueToRing(settings_.OneTime, reading, OneTimeFired);
+    if (!recurrentRings && !oneTimeRings) return;
+    // Copies: a ring waits while messages flow, and may sleep, and what the
+    // user changes meanwhile belongs to the next run.
+    const RecurrentAlarm recurrent = settings_.Recurrent;
+    const OneTimeAlarm oneTime = settings_.OneTime;
+    bool openedInRun = false;
+    // The recurrent alarm rings first, unless only it changes the power
+    // state and the one-time alarm has something to open: that must be
+    // made before the machine goes down.
+    if (recurrentRings && oneTimeRings && changesPower(recurrent) && !changesPower(oneTime) &&
+        !opensOf(oneTime).empty()) {
+        ring(oneTime, effects_, openedInRun);
+        ring(recurrent, effects_, openedInRun);
+        return;
+    }
+    if (recurrentRings) ring(recurrent, effects_, openedInRun);
+    if (oneTimeRings) ring(oneTime, effects_, openedInRun);
 }

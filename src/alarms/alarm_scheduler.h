@@ -36,6 +36,10 @@ public:
     // as a network's time-out. Each failed open comes back later through
     // ShellOpenFailed.
     virtual void ShellOpen(std::vector<ShellOpenRequest> opens) = 0;
+    // Returns once the opens handed over so far have been made (the program
+    // started, the sound file's player opened), or after a few seconds at
+    // most, keeping the window messages flowing meanwhile.
+    virtual void WaitForShellOpens() = 0;
     // Saves the window's place and the settings. Comes before every
     // stand-by, hibernation and power-off: a forced power-off sends no query
     // and may bring no WM_ENDSESSION, and a battery may run dry in sleep.
@@ -51,12 +55,6 @@ public:
 // Characters, not bytes, of a UTF-8 text: a path or action shorter than four
 // characters means the built-in sound or no action.
 std::size_t CharacterCount(std::string_view utf8);
-
-// Sound, action, message: the three stages of one ring, in this order. The
-// sound file and the program go to the shell together, before any power
-// change; an action that changes the power state saves first.
-void RingAlarm(const RecurrentAlarm& alarm, AlarmEffects& effects);
-void RingAlarm(const OneTimeAlarm& alarm, AlarmEffects& effects);
 
 // A snoozed alarm ringing again: its sound and its message, with the time
 // given (the snooze's own), but never its program or power action again.
@@ -77,6 +75,11 @@ public:
 
     // One run of the tick's per-second block; the milliseconds are not looked
     // at. Any number of runs within one second give the same outcome as one.
+    // Each ring runs its stages in order: sound, action, message. The sound
+    // file and the program go to the shell together, and a power action
+    // comes after every open of the run has been made. The recurrent alarm
+    // rings first, unless it alone changes the power state and the one-time
+    // alarm has something to open.
     void CheckAlarms(const ClockReading& reading);
 
     // Once-marks: the alarm has rung in its current minute. Process-lifetime,

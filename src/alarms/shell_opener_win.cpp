@@ -2,15 +2,17 @@
 
 #include <objbase.h>
 
-#include <system_error>
-#include <thread>
-
 #include "alarms/power_actions_win.h"
 
 namespace {
 
 // Posted to the opener's own window; wParam is the ShellOpenPurpose.
 constexpr UINT ShellOpenFailedMessage = WM_APP + 0x520;
+
+// Long enough for a program to be started on a busy machine, short enough
+// that an open hanging on a network share does not cancel the alarm's
+// stand-by or power-off.
+constexpr unsigned OpensBeforePowerChangeMilliseconds = 5000;
 
 // The shell wants an apartment of its own on every thread that calls it.
 void openInOrder(HWND owner, HWND reportWindow, const std::vector<ShellOpenRequest>& opens) {
@@ -29,10 +31,11 @@ ShellOpener::ShellOpener(std::function<void(ShellOpenPurpose)> failed)
       }) {}
 
 void ShellOpener::Open(std::vector<ShellOpenRequest> opens) {
-    try {
-        std::thread(openInOrder, owner_, window_.Handle(), opens).detach();
-    } catch (const std::system_error&) {
-        // No thread to be had: the opens are made here, and the tick waits for them.
-        openInOrder(owner_, window_.Handle(), opens);
-    }
+    threads_.Start([owner = owner_, reportWindow = window_.Handle(), opens = std::move(opens)] {
+        openInOrder(owner, reportWindow, opens);
+    });
+}
+
+void ShellOpener::WaitUntilMade(MessagePump& pump) {
+    threads_.WaitForAll(OpensBeforePowerChangeMilliseconds, pump);
 }

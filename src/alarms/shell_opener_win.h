@@ -1,7 +1,7 @@
 // Opens an alarm's files with the shell on a thread of their own, so a slow
 // open (a path on a network share that does not answer) stops neither the
-// tick nor the other alarm. Failed opens come back to the user-interface
-// thread.
+// tick nor the other alarm; a power action waits a few seconds at most for
+// them. Failed opens come back to the user-interface thread.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "alarms/alarm_scheduler.h"
+#include "alarms/open_threads.h"
 #include "platform/message_only_window_win.h"
 
 class ShellOpener {
@@ -27,8 +28,13 @@ public:
     // it uses; its failures then go nowhere.
     void Open(std::vector<ShellOpenRequest> opens);
 
+    // Returns once every open handed over has been made, or after a few
+    // seconds, dispatching messages meanwhile.
+    void WaitUntilMade(MessagePump& pump);
+
 private:
     std::function<void(ShellOpenPurpose)> failed_;
     HWND owner_ = nullptr;
     MessageOnlyWindow window_;
+    OpenThreads threads_;
 };

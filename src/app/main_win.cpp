@@ -9,6 +9,10 @@
 #include "settings/settings_page_win.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    // Before any library loads late: a library asked for by name comes only
+    // from the system folder, never from the program's own folder (the zip
+    // may be unpacked where someone left a winmm.dll or version.dll).
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     HANDLE mutex = CreateMutexW(nullptr, FALSE, L"Orlimo");
     if (!mutex || GetLastError() == ERROR_ALREADY_EXISTS) {
         MessageBeep(0);

@@ -27,7 +27,11 @@ STATE = Path(os.environ["ORLIMO_E2E_DIR"])
 DISPLAY = os.environ.get("ORLIMO_E2E_DISPLAY",
                          f":{100 + zlib.crc32(str(STATE).encode()) % 400}")
 SCREEN = (1280, 1024)
-FAKETIME_LIB = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+# The variant that serialises its clock calls: the plain one, asked to read
+# its file afresh on every call, now and then hands a thread the real time
+# while another thread reads the file (seen as an alarm ringing twice: the
+# tick read the real time between two readings of the alarm's second).
+FAKETIME_LIB = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1"
 
 HOME = STATE / "home"
 PREFIX = STATE / "prefix"
@@ -63,12 +67,12 @@ def wait_for(condition, timeout=20.0, what="condition", interval=0.05):
         time.sleep(interval)
 
 
-def run(args, check=True, timeout=120):
+def run(args, check=True, timeout=120, env=None):
     """Runs a command and returns its result with stdout as text. Output goes
     through a file, not a pipe: Wine may start its background processes from
     this command, and they would hold a pipe open long after it ended."""
     with tempfile.TemporaryFile("w+") as out:
-        result = subprocess.run(args, env=ENV, check=check, stdin=subprocess.DEVNULL, stdout=out,
+        result = subprocess.run(args, env=env or ENV, check=check, stdin=subprocess.DEVNULL, stdout=out,
                                 stderr=subprocess.DEVNULL, timeout=timeout)
         out.seek(0)
         result.stdout = out.read()
@@ -196,6 +200,17 @@ def fresh_start():
 
 # --- the program ---------------------------------------------------------
 
+def faked_clock_env(zone="UTC", faketime=None, clock_file=None):
+    """What a Wine program needs in its environment to read a faked wall
+    clock (see Program); the monotonic clock stays real."""
+    env = dict(TZ=zone, FAKETIME_DONT_FAKE_MONOTONIC="1", LD_PRELOAD=FAKETIME_LIB)
+    if faketime:
+        env.update(FAKETIME=faketime)
+    if clock_file:
+        env.update(FAKETIME_TIMESTAMP_FILE=str(clock_file), FAKETIME_NO_CACHE="1")
+    return env
+
+
 class Program:
     """One started copy of orlimo.exe."""
 
@@ -206,11 +221,7 @@ class Program:
         zone: the time zone a faked clock is read in (a tz database name)."""
         env = dict(ENV, **(extra_env or {}))
         if faketime or clock_file:
-            env.update(TZ=zone, FAKETIME_DONT_FAKE_MONOTONIC="1", LD_PRELOAD=FAKETIME_LIB)
-        if faketime:
-            env.update(FAKETIME=faketime)
-        if clock_file:
-            env.update(FAKETIME_TIMESTAMP_FILE=str(clock_file), FAKETIME_NO_CACHE="1")
+            env.update(faked_clock_env(zone, faketime, clock_file))
         args = ["wine"]
         if desktop:
             args += ["explorer", f"/desktop=orlimo,{desktop[0]}x{desktop[1]}"]
@@ -534,6 +545,26 @@ class Recorder:
 
     def rings(self):
         return len(self.started())
+
+
+# --- DLLs planted beside a program ---------------------------------------
+
+# The names planted: not known DLLs on Windows, so Windows looks for them in
+# a program's own folder first. Wine takes its own DLLs first unless told to
+# take a native one first, as these overrides do for the planted names.
+PLANTED_DLLS = ("winmm.dll", "version.dll")
+NATIVE_FIRST = ENV["WINEDLLOVERRIDES"] + ";winmm,version=n,b"
+
+
+def plant_dlls(folder, names=PLANTED_DLLS):
+    """Stand-ins for the named DLLs in folder; each leaves NAME.loaded there
+    when a process loads it."""
+    for name in names:
+        shutil.copy(EXE.with_name("orlimo_planted.dll"), Path(folder) / name)
+
+
+def loaded_stand_ins(folder):
+    return sorted(p.name for p in Path(folder).glob("*.loaded"))
 
 
 class ProgramTest(unittest.TestCase):

@@ -4,7 +4,7 @@ skipped is not caught up."""
 
 import time
 import unittest
-from datetime import datetime, timedelta
+from datetime import datetime, timedelta, timezone
 
 import harness as h
 
@@ -13,6 +13,24 @@ SUNDAY, MONDAY = 0, 1  # 2026-12-14 is a Monday
 # CEST at 01:00 UTC) and ends on 25 October (03:00 CEST becomes 02:00 CET,
 # also at 01:00 UTC); both are Sundays.
 ZONE = "Europe/Berlin"
+
+
+class FakedClockTest(unittest.TestCase):
+    def test_every_thread_reads_the_faked_clock(self):
+        # The tests above rest on it: a tick that read the real time between
+        # two readings of an alarm's second would ring the alarm twice.
+        h.ensure_session()
+        moment = datetime(2026, 10, 25, 0, 0, 0)
+        clock = h.MovableClock(moment, h.STATE / "reads_clock.txt")
+        reads = h.EXE.with_name("orlimo_clock_reads.exe")
+        began = time.monotonic()
+        out = h.run(["wine", str(reads), "4", "4"], env=dict(h.ENV, **h.faked_clock_env(clock_file=clock.path)))
+        elapsed = time.monotonic() - began
+        earliest, latest, count = (int(field) for field in out.stdout.split())
+        self.assertGreater(count, 1000)
+        start = moment.replace(tzinfo=timezone.utc).timestamp()
+        self.assertGreaterEqual(earliest, start - 1)
+        self.assertLessEqual(latest, start + elapsed + 1, "a thread read another clock")
 
 
 class MovedClockTest(h.ProgramTest):

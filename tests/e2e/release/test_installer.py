@@ -5,6 +5,7 @@ uninstall."""
 
 import math
 import os
+import shutil
 import struct
 import subprocess
 import unittest
@@ -233,6 +234,41 @@ class InstallerTest(h.ProgramTest):
                    "the program's folder and the settings folder removed")
         screenshot("uninstaller-done")
         h.probe("press", window["handle"], "Close")
+
+    def install_and_uninstall_beside(self, planted):
+        """Installs with the installer in a Downloads folder and uninstalls,
+        each with the planted DLLs beside it and Wine told to look there
+        first; gives the stand-ins that were loaded."""
+        downloads = h.STATE / "Downloads"
+        shutil.rmtree(downloads, ignore_errors=True)
+        downloads.mkdir(parents=True)
+        shutil.copy(SETUP, downloads)
+        h.plant_dlls(downloads, planted)
+        h.plant_dlls(self.installed.folder, planted)
+        # What the uninstaller leaves (the stand-ins keep the folder) must
+        # not stand in the way of the next test's uninstall.
+        self.addCleanup(shutil.rmtree, self.installed.folder, ignore_errors=True)
+        env = dict(h.ENV, WINEDLLOVERRIDES=h.NATIVE_FIRST)
+        setup = h.run(["wine", str(downloads / SETUP.name), "/S"], check=False, timeout=180, env=env)
+        self.assertEqual(setup.returncode, 0)
+        h.run(["wine", self.installed.uninstaller_win, "/S"], check=False, timeout=60, env=env)
+        # The planted files keep the folder from being removed.
+        h.wait_for(lambda: not (self.installed.folder / "orlimo.exe").exists(), 30, "the uninstaller finished")
+        return {"installer": h.loaded_stand_ins(downloads), "uninstaller": h.loaded_stand_ins(self.installed.folder)}
+
+    def test_a_dll_planted_beside_the_installer_or_the_uninstaller_is_not_loaded(self):
+        # winmm.dll is one that a program would load late, by name.
+        self.assertEqual(self.install_and_uninstall_beside(["winmm.dll"]), {"installer": [], "uninstaller": []})
+
+    # Known to fail under Wine, and left to show it: NSIS's installer and
+    # uninstaller import user32 at process start, before their own code
+    # limits where DLLs come from, and Wine's user32 imports version.dll (on
+    # Windows user32 is a known DLL, and imports only known DLLs, which
+    # version.dll is not). Wine 8 also ignores the executable's
+    # DependentLoadFlags, the one way around that from inside the file.
+    @unittest.expectedFailure
+    def test_a_version_dll_planted_beside_the_installer_or_the_uninstaller_is_not_loaded(self):
+        self.assertEqual(self.install_and_uninstall_beside(["version.dll"]), {"installer": [], "uninstaller": []})
 
 
 if __name__ == "__main__":

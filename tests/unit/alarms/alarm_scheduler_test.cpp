@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "alarms/open_threads.h"
+#include "fakes/real_time_pump.h"
 
 namespace {
 
@@ -214,13 +219,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"shell program C:\\Tools\\wake.exe /quiet"}},
         RingCase{"MessageOnly", 0, "", "", 1, {"message 7:30"}},
         RingCase{"AllThreeInOrder", 1, "C:\\ring.wav", "Stand By", 1,
-                 {"shell sound C:\\ring.wav", "save", "stand-by", "message 7:30"}},
+                 {"shell sound C:\\ring.wav", "wait for opens", "save", "stand-by", "message 7:30"}},
         RingCase{"BuiltInSoundProgramMessage", 1, "", "C:\\run.bat", 1,
                  {"player", "shell program C:\\run.bat", "message 7:30"}},
         RingCase{"SoundFileProgramMessage", 1, "C:\\ring.wav", "C:\\run.bat", 1,
                  {"shell sound C:\\ring.wav; program C:\\run.bat", "message 7:30"}},
         RingCase{"SoundFileShutDown", 1, "C:\\ring.wav", "Shut Down", 0,
-                 {"shell sound C:\\ring.wav", "save", "shut-down"}}),
+                 {"shell sound C:\\ring.wav", "wait for opens", "save", "shut-down"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AlarmScheduler, SoundThatCannotStartStillLeavesActionAndMessage) {
@@ -278,6 +283,109 @@ TEST(AlarmScheduler, BothAlarmsInOneMinuteRingRecurrentFirst) {
     EXPECT_EQ(f.effects.messageAlarms, (std::vector<AlarmKind>{AlarmKind::Recurrent, AlarmKind::OneTime}));
     EXPECT_EQ(f.effects.soundsHeard, 1);
 }
+
+// Both alarms in one minute, one opening something with the shell and the
+// other changing the power state: the opens are handed over and made first.
+struct PowerAndOpenCase {
+    const char* name;
+    std::string recurrentSoundFile, recurrentAction;
+    std::string oneTimeSoundFile, oneTimeAction;
+    uint8_t oneTimeMessageOn;
+    std::vector<std::string> effects;   // with a recording fake
+    std::vector<std::string> madeInOrder;  // with a delaying opener
+};
+
+ClockSettings bothAlarms(const PowerAndOpenCase& c) {
+    ClockSettings s = mondayAlarm();
+    s.OneTime = oneTimeAlarm(12, 14, 7, 30).OneTime;
+    s.Recurrent.SoundFile = c.recurrentSoundFile;
+    s.Recurrent.SoundOn = !c.recurrentSoundFile.empty();
+    s.Recurrent.AlarmAction = c.recurrentAction;
+    s.OneTime.SoundFile = c.oneTimeSoundFile;
+    s.OneTime.SoundOn = !c.oneTimeSoundFile.empty();
+    s.OneTime.AlarmAction = c.oneTimeAction;
+    s.OneTime.MessageOn = c.oneTimeMessageOn;
+    return s;
+}
+
+// Makes each ring's opens on a thread of its own, a while after they are
+// handed over, as a busy shell does, and logs each when it is made.
+class DelayingOpener : public AlarmEffects {
+public:
+    ~DelayingOpener() override { threads_.WaitForAll(10000, pump_); }
+
+    bool StartAlarmPlayer() override {
+        add("player");
+        return true;
+    }
+    void ShellOpen(std::vector<ShellOpenRequest> opens) override {
+        threads_.Start([this, opens] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            for (const ShellOpenRequest& open : opens) add("made " + open.Utf8Path);
+        });
+    }
+    void WaitForShellOpens() override { threads_.WaitForAll(5000, pump_); }
+    void SaveBeforePowerChange() override { add("save"); }
+    void SuspendMachine(bool hibernate) override { add(hibernate ? "hibernate" : "stand-by"); }
+    void ShutDownMachine() override { add("shut-down"); }
+    void ShowAlarmMessage(AlarmKind, uint8_t hour, uint8_t minute) override {
+        add("message " + std::to_string(hour) + ":" + std::to_string(minute));
+    }
+
+    // Everything logged, once every open handed over has been made.
+    std::vector<std::string> Log() {
+        threads_.WaitForAll(10000, pump_);
+        const std::lock_guard lock(mutex_);
+        return log_;
+    }
+
+private:
+    void add(std::string line) {
+        const std::lock_guard lock(mutex_);
+        log_.push_back(std::move(line));
+    }
+
+    std::mutex mutex_;
+    std::vector<std::string> log_;
+    RealTimePump pump_;
+    OpenThreads threads_;
+};
+
+class PowerAndOpen : public testing::TestWithParam<PowerAndOpenCase> {};
+
+TEST_P(PowerAndOpen, PowerChangesOnlyOnceTheOpensAreMade) {
+    const ClockSettings settings = bothAlarms(GetParam());
+    Fixture f(settings);
+    f.runSeconds(at(7, 29, 59), 8);
+    EXPECT_EQ(f.effects.log, GetParam().effects);
+
+    DelayingOpener opener;
+    AlarmScheduler scheduler(settings, opener);
+    for (uint16_t second = 0; second < 8; ++second) scheduler.CheckAlarms(at(7, 30, second));
+    EXPECT_EQ(opener.Log(), GetParam().madeInOrder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothAlarms, PowerAndOpen,
+    testing::Values(
+        PowerAndOpenCase{"ProgramAndStandBy", "", "C:\\run.exe", "", "Stand By", 0,
+                         {"shell program C:\\run.exe", "wait for opens", "save", "stand-by"},
+                         {"made C:\\run.exe", "save", "stand-by"}},
+        // The one-time alarm's program comes before the recurrent alarm's power-off.
+        PowerAndOpenCase{"ShutDownAndProgram", "", "Shut Down", "", "C:\\run.exe", 0,
+                         {"shell program C:\\run.exe", "wait for opens", "save", "shut-down"},
+                         {"made C:\\run.exe", "save", "shut-down"}},
+        PowerAndOpenCase{"HibernateAndSoundFile", "", "Hibernate", "C:\\ring.wav", "", 0,
+                         {"shell sound C:\\ring.wav", "wait for opens", "save", "hibernate"},
+                         {"made C:\\ring.wav", "save", "hibernate"}},
+        // Nothing to open: the recurrent alarm stays first, and nothing waits.
+        PowerAndOpenCase{"StandByAndMessage", "", "Stand By", "", "", 1,
+                         {"save", "stand-by", "message 7:30"},
+                         {"save", "stand-by", "message 7:30"}},
+        PowerAndOpenCase{"StandByAndShutDown", "", "Stand By", "", "Shut Down", 0,
+                         {"save", "stand-by", "save", "shut-down"},
+                         {"save", "stand-by", "save", "shut-down"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- the one-time alarm's date ----------------------------------------------
 

@@ -27,6 +27,7 @@ public:
         }
         log.push_back(line);
     }
+    void WaitForShellOpens() override { log.push_back("wait for opens"); }
     void SaveBeforePowerChange() override { log.push_back("save"); }
     void SuspendMachine(bool hibernate) override {
         log.push_back(hibernate ? "hibernate" : "stand-by");
