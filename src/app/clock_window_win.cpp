@@ -260,12 +260,16 @@ void ClockWindow::OnTick() {
 // Re-armed after every run, from a reading taken after the run's work, so
 // the time the duties took does not move the next run past its second.
 // The busy mark is held here only by a drag or a tray press the tick skipped.
+// The steady cadence of smooth motion runs on by itself: setting it again
+// on each of its 16 runs a second would cost a call to the system each time.
 void ClockWindow::armTickTimer() {
     const TickPace pace{.smoothMotion = settings_.Record().SmoothMotion == 255,
                         .nothingToPaint = tick_.NothingToPaint(),
                         .firstTickPending = tick_.FirstTickPending(),
                         .held = busy_.Held()};
-    tickTimer_.SetCoalescableInterval(NextTickDelay(ReadLocalClock(), pace));
+    const unsigned delay = NextTickDelay(ReadLocalClock(), pace);
+    if (delay == TickInterval && tickTimer_.Interval() == TickInterval) return;
+    tickTimer_.SetCoalescableInterval(delay);
 }
 
 // Dark: the tick slows to what its unseen duties need. Seen again: the

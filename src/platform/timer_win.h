@@ -10,6 +10,7 @@ public:
 
     void Attach(HWND window) { window_ = window; }
     UINT_PTR Id() const { return id_; }
+    unsigned Interval() const { return interval_; }
     void SetEnabled(bool enabled);
     void SetInterval(unsigned milliseconds);
     // As SetInterval, but the system may put the timer off by its usual
