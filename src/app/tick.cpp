@@ -25,7 +25,7 @@ void Tick::Run(const ClockReading& reading, const ClockSettings& settings, TickD
     // the screen can be seen again, to paint the time.
     const bool changed = !sampled_ || repaintDue_ || reading.Hour != sample_.Hour ||
                          reading.Minute != sample_.Minute || reading.Second != sample_.Second;
-    if ((changed && settings.SmoothMotion == 0) || settings.SmoothMotion == 255)
+    if ((changed && settings.SmoothMotion == 0) || SmoothMotionOn(settings))
         perSecond(reading, settings, duties);
     if (firstTickPending_) firstTick(settings, duties);
 }

@@ -68,8 +68,13 @@ void ClockFace::ApplySkin(uint8_t skinIndex) {
 void ClockFace::RedrawInfoPanel(const ClockSettings& settings, const PanelDate& date, bool firstTick,
                                 int hourNow) {
     if (!scene_) return;
-    auto shown = std::pair{PanelLines(settings, date, hourNow), PanelFontAt(scale_)};
+    auto shown = PanelToDraw(settings, date, hourNow);
     if (!firstTick && panelShown_ == shown) return;
     ::RedrawInfoPanel(*scene_, settings, date, firstTick, hourNow, text_, shown.second);
     panelShown_ = std::move(shown);
+}
+
+std::pair<std::vector<PanelLine>, FontSpec> ClockFace::PanelToDraw(const ClockSettings& settings,
+                                                                   const PanelDate& date, int hourNow) const {
+    return {PanelLines(settings, date, hourNow), PanelFontAt(scale_)};
 }

@@ -49,6 +49,11 @@ public:
     // same font are not drawn again: with smooth motion the tick asks on
     // every run of a fifth second, 16 times for one change at most.
     void RedrawInfoPanel(const ClockSettings& settings, const PanelDate& date, bool firstTick, int hourNow);
+    // The panel's lines and font that RedrawInfoPanel draws for the same
+    // settings, date and hour at the current scale: what start-up has drawn
+    // ahead for the first tick must be exactly these.
+    std::pair<std::vector<PanelLine>, FontSpec> PanelToDraw(const ClockSettings& settings, const PanelDate& date,
+                                                           int hourNow) const;
 
 private:
     TextRasterizer& text_;

@@ -17,7 +17,7 @@ ClockScene::ClockScene(const ScenePictures& pictures, DisplayScale scale)
     : pictures_(pictures), geometry_(SceneGeometryAt(scale)), image_(geometry_.width, geometry_.height) {}
 
 bool ClockScene::BuildScene(uint8_t skinIndex) {
-    const uint8_t skin = skinIndex < SkinCount ? skinIndex : 0;
+    const uint8_t skin = ShownSkin(skinIndex);
     const auto black = LoadSceneBackground(geometry_.scale);
     auto own = LoadSkinPictures(skin, geometry_.scale);
     if (!black || !own) return false;
@@ -50,7 +50,7 @@ void ClockScene::setHandPicture(SceneLayer layer, HandSet hands, Bitmap32 pictur
 }
 
 bool ClockScene::ApplySkin(uint8_t skinIndex) {
-    const uint8_t skin = skinIndex < SkinCount ? skinIndex : 0;
+    const uint8_t skin = ShownSkin(skinIndex);
     auto own = LoadSkinPictures(skin, geometry_.scale);
     if (!own) return false;
     skin_ = skin;

@@ -2,6 +2,8 @@
 // panel bitmap drawn and put into the scene.
 #include "face/info_panel.h"
 
+#include "face/skins.h"
+#include "gfx/round_half_even.h"
 #include "gfx/text_coverage.h"
 
 namespace {
@@ -11,24 +13,19 @@ constexpr int TopWeekday = 25;
 constexpr int TopDate = 50;
 constexpr int TopAlarm = 75;
 
-int knownPixelsPerInch(int pixelsPerInch) { return pixelsPerInch > 0 ? pixelsPerInch : 96; }
-
 }  // namespace
 
 Color32 InfoPanelColor(uint8_t skinIndex) {
-    return skinIndex <= 5 ? Rgba(128, 128, 128) : Rgba(208, 208, 208);
+    return HasDarkFace(skinIndex) ? Rgba(128, 128, 128) : Rgba(208, 208, 208);
 }
 
 int PanelFontPoints(int pixelsPerInch) {
-    const int ppi = knownPixelsPerInch(pixelsPerInch);
-    const int whole = 1344 / ppi;
-    const int twiceRest = 2 * (1344 % ppi);
-    if (twiceRest > ppi || (twiceRest == ppi && whole % 2 == 1)) return whole + 1;
-    return whole;
+    const int ppi = DisplayScale(pixelsPerInch).Dpi();
+    return RoundHalfEven(1344, ppi);
 }
 
 FontSpec PanelFont(int pixelsPerInch) {
-    const int ppi = knownPixelsPerInch(pixelsPerInch);
+    const int ppi = DisplayScale(pixelsPerInch).Dpi();
     const int points = PanelFontPoints(ppi);
     // As MulDiv(points, ppi, 72): halves away from zero.
     return {.family = "Arial", .bold = true, .emPixels = (points * ppi * 2 + 72) / 144};

@@ -31,10 +31,12 @@ struct PanelDate {
 
 inline constexpr Color32 WeekendRed = Rgba(192, 16, 16);
 
-// Grey on the dark skins 0 to 5, light grey on 6 to 9.
+// Grey on the dark faces, light grey on the light ones.
 Color32 InfoPanelColor(uint8_t skinIndex);
 
 // round(1344 / pixels per inch), halves to the even neighbour: 96 gives 14.
+// 1344 is 14 x 96, so the text keeps about its 96-DPI size in pixels on a
+// screen that reports another DPI, and still fits the panel.
 int PanelFontPoints(int pixelsPerInch);
 // Bold "Arial" at that size: its em in pixels is points * ppi / 72, rounded.
 FontSpec PanelFont(int pixelsPerInch);

@@ -39,7 +39,7 @@ std::optional<ScenePictures> LoadScenePictures(DisplayScale scale) {
 std::optional<Bitmap32> LoadSceneBackground(DisplayScale scale) { return LoadPictureAt("face/black.png", scale); }
 
 std::optional<SkinPictures> LoadSkinPictures(uint8_t skin, DisplayScale scale) {
-    const uint8_t index = skin < SkinCount ? skin : 0;
+    const uint8_t index = ShownSkin(skin);
     const std::string folder = SkinAt(index).hands == HandSet::Light ? "hands/light/" : "hands/dark/";
     SkinPictures p;
     bool ok = load("face/skin" + std::to_string(index) + ".png", scale, p.face);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-inline constexpr int SkinCount = 10;
+#include "settings/clock_settings.h"
 
 // Light grey hands with black shadows for the dark faces (skins 0 to 5),
 // near-black hands with tails for the light faces (6 to 9).
@@ -30,5 +30,7 @@ inline constexpr std::array<Skin, SkinCount> Skins{{
     {"Light4", HandSet::Dark},
 }};
 
-// Out-of-range indices are treated as skin 0, as the settings load does.
-inline const Skin& SkinAt(uint8_t index) { return Skins[index < SkinCount ? index : 0]; }
+inline const Skin& SkinAt(uint8_t index) { return Skins[ShownSkin(index)]; }
+
+// The dark faces are the ones with the light hands.
+inline bool HasDarkFace(uint8_t index) { return SkinAt(index).hands == HandSet::Light; }

@@ -18,11 +18,11 @@ void LimitAlarmTimes(ClockSettings& settings) {
 }
 
 void LimitSmoothMotion(ClockSettings& settings) {
-    if (settings.SmoothMotion != 0 && settings.SmoothMotion != 255) settings.SmoothMotion = 0;
+    if (!SmoothMotionOn(settings)) settings.SmoothMotion = 0;
 }
 
 void LimitSkinIndex(ClockSettings& settings) {
-    if (settings.SkinIndex > 9) settings.SkinIndex = 0;
+    settings.SkinIndex = ShownSkin(settings.SkinIndex);
 }
 
 void LimitSpareByte(ClockSettings& settings) {

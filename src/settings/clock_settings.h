@@ -43,9 +43,9 @@ struct ClockSettings {
     uint8_t ShowDate = 1;
     uint8_t TellHours = 1;
     uint8_t ShowAlarm = 1;
-    uint8_t SmoothMotion = 0;  // 0 or 255
+    uint8_t SmoothMotion = 0;  // 0 or SmoothMotionOnByte
     uint8_t StayOnTop = 0;
-    uint8_t SkinIndex = 0;     // 0 to 9
+    uint8_t SkinIndex = 0;     // 0 to SkinCount - 1
     uint8_t SpareByte = 0;     // stored and read back, used by nothing else
     int32_t WindowLeft = 0;
     int32_t WindowTop = 0;
@@ -54,6 +54,16 @@ struct ClockSettings {
 
     bool operator==(const ClockSettings&) const = default;
 };
+
+// Smooth motion is the one option byte that is on only at 255, the value the
+// page writes; the load turns any other byte but 0 into 0.
+inline constexpr uint8_t SmoothMotionOnByte = 255;
+inline bool SmoothMotionOn(const ClockSettings& settings) { return settings.SmoothMotion == SmoothMotionOnByte; }
+
+// The skins are numbered from 0; a number out of range (a file from
+// elsewhere) shows skin 0, the default.
+inline constexpr uint8_t SkinCount = 10;
+inline uint8_t ShownSkin(uint8_t index) { return index < SkinCount ? index : 0; }
 
 // The clock window's size before the frame image is known; the default
 // place centres a window of this size.

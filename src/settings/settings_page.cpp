@@ -46,8 +46,7 @@ uint8_t& SettingsPage::fieldOf(PageSwitch control) {
 SwitchLook SettingsPage::lookOf(PageSwitch control) {
     const uint8_t value = fieldOf(control);
     if (isDay(control)) return value != 0 ? dayLooks[dayOf(control)] : SwitchLook::Off;
-    // Smooth motion counts as on only at 255.
-    const bool on = control == PageSwitch::SmoothMotion ? value == 255 : value != 0;
+    const bool on = control == PageSwitch::SmoothMotion ? value == SmoothMotionOnByte : value != 0;
     return on ? SwitchLook::On : SwitchLook::Off;
 }
 
@@ -77,7 +76,7 @@ void SettingsPage::Fill() {
 void SettingsPage::ToggleSwitch(PageSwitch control) {
     uint8_t& field = fieldOf(control);
     if (control == PageSwitch::SmoothMotion)
-        field = field != 0 ? 0 : 255;
+        field = field != 0 ? 0 : SmoothMotionOnByte;
     else
         field ^= 1;
     view_.ShowSwitch(control, lookOf(control));

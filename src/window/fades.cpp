@@ -1,14 +1,8 @@
 #include "window/fades.h"
 
-namespace {
+#include "gfx/round_half_even.h"
 
-// numerator / denominator rounded to nearest, halves to the even neighbour.
-int roundHalfEven(int numerator, int denominator) {
-    const int whole = numerator / denominator;
-    const int twiceRest = 2 * (numerator % denominator);
-    if (twiceRest > denominator || (twiceRest == denominator && whole % 2 != 0)) return whole + 1;
-    return whole;
-}
+namespace {
 
 uint8_t heldToByte(int value) { return static_cast<uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value); }
 
@@ -30,9 +24,9 @@ void runSteps(ClockWindows& windows, int steps, unsigned beat, AlphaOf alphaOf,
 
 }  // namespace
 
-uint8_t FadeInAlpha(int step) { return heldToByte(roundHalfEven(51 * step, 4)); }
+uint8_t FadeInAlpha(int step) { return heldToByte(RoundHalfEven(51 * step, 4)); }
 
-uint8_t FadeOutAlpha(int step) { return heldToByte(255 - roundHalfEven(51 * step, 8)); }
+uint8_t FadeOutAlpha(int step) { return heldToByte(255 - RoundHalfEven(51 * step, 8)); }
 
 void FadeInClock(ClockWindows& windows, int duration, const std::function<void()>& underWay) {
     // The composite is drawn in memory, so the clock window stays hidden

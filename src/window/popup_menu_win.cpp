@@ -160,9 +160,8 @@ void PopupMenu::useScale(DisplayScale scale) {
     }
 }
 
-void PopupMenu::CheckSkin(int index) {
-    CheckMenuRadioItem(skins_, skinItem(0), skinItem(SkinCount - 1),
-                       skinItem(index < SkinCount && index >= 0 ? index : 0), MF_BYCOMMAND);
+void PopupMenu::CheckSkin(uint8_t index) {
+    CheckMenuRadioItem(skins_, skinItem(0), skinItem(SkinCount - 1), skinItem(ShownSkin(index)), MF_BYCOMMAND);
 }
 
 void PopupMenu::CheckStayOnTop(bool on) {

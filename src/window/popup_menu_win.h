@@ -42,7 +42,7 @@ public:
     ~PopupMenu();
 
     // The radio mark on skin `index`'s item.
-    void CheckSkin(int index);
+    void CheckSkin(uint8_t index);
     void CheckStayOnTop(bool on);
 
     // Items shown above all others until set again (the pending snoozes'
