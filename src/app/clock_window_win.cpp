@@ -140,10 +140,10 @@ void ClockWindow::EndStart() { TerminateApplication(); }
 
 void ClockWindow::prepareFirstPanel() {
     const ClockReading now = ReadLocalClock();
+    auto [lines, font] = face_.PanelToDraw(settings_.Record(), PanelDateOf(now), now.Hour);
     std::vector<std::string> texts;
-    for (const PanelLine& line : PanelLines(settings_.Record(), PanelDateOf(now), now.Hour))
-        texts.push_back(line.text);
-    text_.Prepare(std::move(texts), PanelFontAt(face_.Scale()));
+    for (const PanelLine& line : lines) texts.push_back(line.text);
+    text_.Prepare(std::move(texts), font);
 }
 
 LRESULT ClockWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -263,13 +263,14 @@ void ClockWindow::OnTick() {
 // The steady cadence of smooth motion runs on by itself: setting it again
 // on each of its 16 runs a second would cost a call to the system each time.
 void ClockWindow::armTickTimer() {
-    const TickPace pace{.smoothMotion = settings_.Record().SmoothMotion == 255,
+    const TickPace pace{.smoothMotion = SmoothMotionOn(settings_.Record()),
                         .nothingToPaint = tick_.NothingToPaint(),
                         .firstTickPending = tick_.FirstTickPending(),
                         .held = busy_.Held()};
-    const unsigned delay = NextTickDelay(ReadLocalClock(), pace);
-    if (delay == TickInterval && tickTimer_.Interval() == TickInterval) return;
-    tickTimer_.SetCoalescableInterval(delay);
+    // Smooth motion's runs take no second reading of the clock for this.
+    const std::optional<unsigned> paced = PacedTickDelay(pace);
+    if (paced == TickInterval && tickTimer_.Interval() == TickInterval) return;
+    tickTimer_.SetCoalescableInterval(paced ? *paced : NextTickDelay(ReadLocalClock(), pace));
 }
 
 // Dark: the tick slows to what its unseen duties need. Seen again: the

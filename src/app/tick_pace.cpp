@@ -1,9 +1,14 @@
 #include "app/tick_pace.h"
 
-unsigned NextTickDelay(const ClockReading& now, const TickPace& pace) {
+std::optional<unsigned> PacedTickDelay(const TickPace& pace) {
     if (pace.firstTickPending) return FirstTickInterval;
     if (pace.held) return TickInterval;
     if (pace.smoothMotion && !pace.nothingToPaint) return TickInterval;
+    return std::nullopt;
+}
+
+unsigned NextTickDelay(const ClockReading& now, const TickPace& pace) {
+    if (const auto paced = PacedTickDelay(pace)) return *paced;
     const unsigned millisecond = now.Millisecond < 1000 ? now.Millisecond : 999;
     return 1000 - millisecond + PastTheSecond;
 }

@@ -5,6 +5,8 @@
 // wakes once a second instead of sixteen times.
 #pragma once
 
+#include <optional>
+
 #include "platform/clock_reading.h"
 
 // The first run comes soon after start-up; then the steady rate of smooth motion.
@@ -31,3 +33,7 @@ struct TickPace {
 // second; a late one, or one after the clock was set, for the turn after
 // its own reading, so the next run follows the new time.
 unsigned NextTickDelay(const ClockReading& now, const TickPace& pace);
+// The delay when the pace alone decides it (the first run, a held run,
+// smooth motion's cadence); none when the run waits for the next turn of
+// the second, which only a clock reading can tell.
+std::optional<unsigned> PacedTickDelay(const TickPace& pace);

@@ -27,6 +27,17 @@ TEST_P(NextTickDelayTest, FollowsThePaceAndTheReading) {
     EXPECT_EQ(NextTickDelay(atMillisecond(GetParam().millisecond), GetParam().pace), GetParam().delay);
 }
 
+// A delay the pace alone decides is the same at every reading, so it needs none.
+TEST_P(NextTickDelayTest, IsKnownWithoutAReadingExactlyWhenThePaceDecides) {
+    const TickPace pace = GetParam().pace;
+    if (const auto paced = PacedTickDelay(pace)) {
+        for (uint16_t millisecond : {0, 10, 500, 999})
+            EXPECT_EQ(NextTickDelay(atMillisecond(millisecond), pace), *paced);
+    } else {
+        EXPECT_NE(NextTickDelay(atMillisecond(10), pace), NextTickDelay(atMillisecond(500), pace));
+    }
+}
+
 constexpr TickPace Off{};
 constexpr TickPace Smooth{.smoothMotion = true};
 constexpr TickPace Dark{.nothingToPaint = true};
