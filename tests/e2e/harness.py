@@ -203,7 +203,10 @@ def fresh_start():
 def faked_clock_env(zone="UTC", faketime=None, clock_file=None):
     """What a Wine program needs in its environment to read a faked wall
     clock (see Program); the monotonic clock stays real."""
-    env = dict(TZ=zone, FAKETIME_DONT_FAKE_MONOTONIC="1", LD_PRELOAD=FAKETIME_LIB)
+    # File times stay real: a program that is the session's first Wine
+    # process starts wineboot with its environment, and wineboot, seeing
+    # wine.inf's time moved, updates the whole prefix (15 s or more).
+    env = dict(TZ=zone, FAKETIME_DONT_FAKE_MONOTONIC="1", NO_FAKE_STAT="1", LD_PRELOAD=FAKETIME_LIB)
     if faketime:
         env.update(FAKETIME=faketime)
     if clock_file:
