@@ -124,8 +124,11 @@ void PopupMenu::append(HMENU menu, MenuId id, const wchar_t* caption, Mark mark,
 void PopupMenu::insert(HMENU menu, int position, MenuId id, const Item& item, HMENU submenu) {
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
-    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_DATA | (submenu ? MIIM_SUBMENU : 0u);
+    // The caption is kept as the item's text too, although the item is
+    // drawn by the program: screen readers read menus by their texts.
+    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_DATA | MIIM_STRING | (submenu ? MIIM_SUBMENU : 0u);
     info.fType = MFT_OWNERDRAW | (item.mark == Mark::Radio ? MFT_RADIOCHECK : 0u);
+    info.dwTypeData = const_cast<wchar_t*>(item.caption.c_str());
     info.wID = itemOf(id);
     info.hSubMenu = submenu;
     info.dwItemData = reinterpret_cast<ULONG_PTR>(&item);
