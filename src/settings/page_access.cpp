@@ -126,3 +126,38 @@ PageKeyAction DecideKey(PageKey key, std::optional<PageControlKind> focused) {
     }
     return PageKeyAction::None;
 }
+
+namespace {
+
+PageRect around(const PageRect& r, int margin) {
+    return {r.left - margin, r.top - margin, r.width + 2 * margin, r.height + 2 * margin};
+}
+
+}  // namespace
+
+// The weekday switches stand 3 pixels apart: a checked switch's rings stay
+// within one pixel of it (window colour on its edge, text colour outside),
+// so neighbours' rings never meet. The focus lies over them, drawn last.
+std::vector<PageRing> PageRings(const std::array<SwitchLook, PageSwitchCount>& switches, std::optional<int> focus,
+                                bool keyboardCues, bool highContrast) {
+    std::vector<PageRing> rings;
+    if (focus && (*focus < 0 || *focus >= roundLength)) focus.reset();
+    if (highContrast) {
+        for (int i = 0; i < PageSwitchCount; ++i) {
+            if (!LooksChecked(switches[i])) continue;
+            const PageRect place = SwitchPlace(static_cast<PageSwitch>(i));
+            rings.push_back({place, RingColour::Window});
+            rings.push_back({around(place, 1), RingColour::WindowText});
+        }
+        if (focus) {
+            const PageRect place = PlaceOf(readingOrder[*focus]);
+            rings.push_back({around(place, 2), RingColour::Highlight});
+            rings.push_back({around(place, 3), RingColour::Highlight});
+        }
+        return rings;
+    }
+    // A box shows its caret; the drawn controls need the rectangle.
+    if (focus && keyboardCues && readingOrder[*focus].kind != K::Edit)
+        rings.push_back({around(PlaceOf(readingOrder[*focus]), 2), RingColour::Dotted});
+    return rings;
+}

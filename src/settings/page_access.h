@@ -3,10 +3,12 @@
 // as checked, the tab round, and what a key does on the focused control.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "settings/settings_page_layout.h"
 
@@ -55,3 +57,15 @@ enum class PageKeyAction : uint8_t { None, NextControl, PreviousControl, Toggle,
 // Space in a box is typing; Enter is the OK button from anywhere, as a
 // dialog's default button; Esc closes without saving from anywhere.
 PageKeyAction DecideKey(PageKey key, std::optional<PageControlKind> focused);
+
+// The rings drawn over the page's artwork: the dotted focus rectangle once
+// the keyboard was used, and in high contrast a ring in system colours
+// around each checked switch and around the focused control, so that what
+// the artwork's colours tell is told in the user's colours too.
+enum class RingColour : uint8_t { Dotted, Window, WindowText, Highlight };
+struct PageRing {
+    PageRect place;  // in the page's units at 96 DPI, one pixel wide
+    RingColour colour;
+};
+std::vector<PageRing> PageRings(const std::array<SwitchLook, PageSwitchCount>& switches, std::optional<int> focus,
+                                bool keyboardCues, bool highContrast);

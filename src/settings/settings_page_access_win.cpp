@@ -1,9 +1,12 @@
-// The settings page for the keyboard and for screen readers: the tab round
-// over every switch, box and button, Space, Enter and Esc, the focus
-// rectangle once the keyboard was used, and the page's accessible object
-// (each control a simple child, in PageReadingOrder).
+// The settings page for the keyboard, screen readers and high contrast: the
+// tab round over every switch, box and button, Space, Enter and Esc, the
+// focus rectangle once the keyboard was used, the page's accessible object
+// (each control a simple child, in PageReadingOrder), and in high contrast
+// the boxes in system colours and rings around the checked switches and
+// the focus.
 #include <oleacc.h>
 
+#include "platform/high_contrast_win.h"
 #include "platform/wide_text_win.h"
 #include "settings/settings_page_win.h"
 
@@ -52,6 +55,19 @@ std::optional<LRESULT> SettingsPageWindow::handleAccessMessage(UINT message, WPA
             if (LOWORD(wParam) == UIS_SET) keyboardCues_ = false;
             repaintFocus();
         }
+        break;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:  // a read-only edit box asks as a static
+        if (HighContrastOn()) {
+            HDC dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+            SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+        }
+        break;
+    case WM_SETTINGCHANGE:  // high contrast turned on or off
+    case WM_SYSCOLORCHANGE:
+        RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         break;
     case AccessActionMessage:
         if (Visible() && wParam < PageReadingOrder().size()) runControl(static_cast<int>(wParam));
@@ -119,6 +135,13 @@ void SettingsPageWindow::onEditFocused(HWND box) {
     focus_.reset();
     for (int i = 0; i < PageEditCount; ++i)
         if (edits_[i] == box) focus_ = ReadingIndexOf(static_cast<PageEdit>(i));
+    repaintFocus();
+}
+
+void SettingsPageWindow::onSwitchShown(PageSwitch control) {
+    repaintAround(SwitchPlace(control));  // its high-contrast ring lies outside it
+    if (const std::optional<int> index = ReadingIndexOf(control))
+        NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE, Handle(), *index + 1);
 }
 
 LRESULT SettingsPageWindow::answerEditObject(HWND box, WPARAM wParam, LPARAM lParam) {
@@ -134,23 +157,33 @@ void SettingsPageWindow::runControl(int index) {
     if (control.kind == PageControlKind::Button) page_->ClickButton(control.AsButton());
 }
 
-// The drawn controls' focus: a dotted rectangle just outside the control.
-void SettingsPageWindow::drawFocus(HDC dc) {
-    if (!keyboardCues_ || !focus_ || focusedKind() == PageControlKind::Edit || GetFocus() != Handle()) return;
-    const PageRect place = placeOf(PlaceOf(PageReadingOrder()[*focus_]));
-    const int margin = scale_.Pixels(2);
-    const RECT r{place.left - margin, place.top - margin, place.left + place.width + margin,
-                 place.top + place.height + margin};
-    DrawFocusRect(dc, &r);
+// Over the artwork: the rings PageRings decides, each one pixel wide.
+void SettingsPageWindow::drawRings(HDC dc) {
+    HWND focused = GetFocus();
+    const bool here = focused && (focused == Handle() || IsChild(Handle(), focused));
+    for (const PageRing& ring : PageRings(look_.switches, here ? focus_ : std::nullopt, keyboardCues_,
+                                          HighContrastOn())) {
+        const PageRect place = placeOf(ring.place);
+        const RECT r{place.left, place.top, place.left + place.width, place.top + place.height};
+        switch (ring.colour) {
+        case RingColour::Dotted: DrawFocusRect(dc, &r); break;
+        case RingColour::Window: FrameRect(dc, &r, GetSysColorBrush(COLOR_WINDOW)); break;
+        case RingColour::WindowText: FrameRect(dc, &r, GetSysColorBrush(COLOR_WINDOWTEXT)); break;
+        case RingColour::Highlight: FrameRect(dc, &r, GetSysColorBrush(COLOR_HIGHLIGHT)); break;
+        }
+    }
 }
 
 void SettingsPageWindow::repaintFocus() {
-    if (!focus_ || focusedKind() == PageControlKind::Edit || !Handle()) return;
-    const PageRect place = placeOf(PlaceOf(PageReadingOrder()[*focus_]));
-    const int margin = scale_.Pixels(3);
-    const RECT r{place.left - margin, place.top - margin, place.left + place.width + margin,
-                 place.top + place.height + margin};
-    InvalidateRect(Handle(), &r, FALSE);  // the canvas stays; Paint draws the rectangle over it
+    if (focus_) repaintAround(PlaceOf(PageReadingOrder()[*focus_]));
+}
+
+// The canvas stays; Paint draws the rings over it again.
+void SettingsPageWindow::repaintAround(const PageRect& units) {
+    if (!Handle()) return;
+    const PageRect place = placeOf({units.left - 4, units.top - 4, units.width + 8, units.height + 8});
+    const RECT r{place.left, place.top, place.left + place.width, place.top + place.height};
+    InvalidateRect(Handle(), &r, FALSE);
 }
 
 RECT SettingsPageWindow::screenPlaceOf(int index) const {

@@ -187,8 +187,7 @@ void SettingsPageWindow::OnShow() {
 void SettingsPageWindow::ShowSwitch(PageSwitch control, SwitchLook look) {
     look_.switches[static_cast<int>(control)] = look;
     repaint(placeOf(SwitchPlace(control)));
-    if (const std::optional<int> index = ReadingIndexOf(control))
-        NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE, Handle(), *index + 1);
+    onSwitchShown(control);
 }
 
 void SettingsPageWindow::SetEditText(PageEdit control, std::string_view text) {
@@ -365,5 +364,5 @@ void SettingsPageWindow::Paint(HDC dc, const RECT& client) {
         canvasStale_ = false;
     }
     PaintBitmap(dc, canvas_, 0, 0);
-    drawFocus(dc);
+    drawRings(dc);
 }

@@ -71,8 +71,10 @@ private:
     LRESULT answerEditObject(HWND box, WPARAM wParam, LPARAM lParam);
     void runControl(int index);
     void showKeyboardCues();
+    void onSwitchShown(PageSwitch control);
     void repaintFocus();
-    void drawFocus(HDC dc);
+    void repaintAround(const PageRect& units);
+    void drawRings(HDC dc);
     RECT screenPlaceOf(int index) const;
     std::optional<PageControlKind> focusedKind() const;
     // AccessibleContent: child i + 1 is the control at i in PageReadingOrder.

@@ -2,6 +2,7 @@
 
 #include "face/skins.h"
 #include "platform/display_dpi_win.h"
+#include "platform/high_contrast_win.h"
 #include "platform/wide_text_win.h"
 
 namespace {
@@ -68,6 +69,19 @@ void drawArrow(HDC dc, const RECT& item, COLORREF colour, const DisplayScale& sc
     }
     SelectObject(dc, old);
     DeleteObject(pen);
+}
+
+// The menu's own colours, or the user's system colours in high contrast.
+struct MenuColours {
+    COLORREF menu, column, select, selectBorder, text, selectText, checked;
+};
+
+MenuColours menuColours() {
+    if (!HighContrastOn())
+        return {MenuColor, IconBackColor, SelectColor, SelectBorderColor, FontColor, SelectFontColor, CheckedColor};
+    const COLORREF menu = GetSysColor(COLOR_MENU);
+    return {menu, menu, GetSysColor(COLOR_HIGHLIGHT), GetSysColor(COLOR_MENUTEXT), GetSysColor(COLOR_MENUTEXT),
+            GetSysColor(COLOR_HIGHLIGHTTEXT), menu};
 }
 
 UINT itemOf(MenuId id) { return static_cast<UINT>(id); }
@@ -175,6 +189,11 @@ MenuId PopupMenu::TrackAt(HWND owner, POINT place) {
     // The menu closes on a click elsewhere only when its owner is in the foreground.
     SetForegroundWindow(owner);
     useScale(DisplayScale(MonitorDpi({place.x, place.y, place.x + 1, place.y + 1})));
+    MENUINFO ground{};  // the menu's margins, around the items
+    ground.cbSize = sizeof(ground);
+    ground.fMask = MIM_BACKGROUND | MIM_APPLYTOSUBMENUS;
+    ground.hbrBack = HighContrastOn() ? GetSysColorBrush(COLOR_MENU) : background_;
+    SetMenuInfo(menu_, &ground);
     const auto command = static_cast<MenuId>(TrackPopupMenuEx(
         menu_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, place.x, place.y, owner, nullptr));
     PostMessageW(owner, WM_NULL, 0, 0);
@@ -206,19 +225,20 @@ bool PopupMenu::DrawItem(const DRAWITEMSTRUCT& d) {
     const bool selected = (d.itemState & ODS_SELECTED) != 0;
     const bool checked = (d.itemState & ODS_CHECKED) != 0;
 
-    fill(dc, r, MenuColor);
+    const MenuColours colours = menuColours();
+    fill(dc, r, colours.menu);
     const int column = px(ColumnWidth), icon = px(IconWidth);
-    fill(dc, {r.left, r.top, r.left + column, r.bottom}, IconBackColor);
+    fill(dc, {r.left, r.top, r.left + column, r.bottom}, colours.column);
     if (selected) {
-        fill(dc, r, SelectColor);
-        frame(dc, r, SelectBorderColor);
+        fill(dc, r, colours.select);
+        frame(dc, r, colours.selectBorder);
     }
-    const COLORREF textColour = selected ? SelectFontColor : FontColor;
+    const COLORREF textColour = selected ? colours.selectText : colours.text;
     if (checked && item.mark != Mark::None) {
         const int top = (r.top + r.bottom - icon) / 2;
         const RECT box{r.left + (column - icon) / 2, top, r.left + (column + icon) / 2, top + icon};
-        fill(dc, box, CheckedColor);
-        frame(dc, box, SelectBorderColor);
+        fill(dc, box, colours.checked);
+        frame(dc, box, colours.selectBorder);
         drawMark(dc, box, item.mark == Mark::Radio, textColour, scale_);
     }
     HGDIOBJ oldFont = SelectObject(dc, font_);

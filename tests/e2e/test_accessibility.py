@@ -70,6 +70,13 @@ def accessible(window):
     return items, None if focus == "none" else int(focus)
 
 
+COLORS_KEY = r"HKCU\Control Panel\Colors"
+HIGH_CONTRAST_KEY = r"HKCU\Control Panel\Accessibility\HighContrast"
+# A scheme of the user's own, unlike any colour of the page or the menu.
+SCHEME = {"Window": (0, 0, 0), "WindowText": (255, 255, 0), "Hilight": (0, 255, 0),
+          "HilightText": (0, 0, 0), "Menu": (0, 0, 128), "MenuText": (255, 255, 255)}
+
+
 def states(item):
     return set(item["states"].split(",")) - {"-"}
 
@@ -234,6 +241,70 @@ class AccessibilityTest(h.ProgramTest):
         self.assertEqual((items[0]["name"], items[0]["role"], items[0]["value"]), ("Orlimo", "clock", "10:08"))
         clock.set("2026-12-19 13:45:00")
         h.wait_for(lambda: accessible(window)[0][0]["value"] == "13:45", what="the new time read")
+
+    def use_colour_scheme(self):
+        """The scheme in the registry, where Wine reads the system colours at
+        a program's start; the old values come back after the test."""
+        old = h.reg_values(COLORS_KEY) or {}
+        for name, rgb in SCHEME.items():
+            h.run(["wine", "reg", "add", COLORS_KEY, "/v", name, "/t", "REG_SZ", "/d", " ".join(map(str, rgb)), "/f"])
+            if name in old:
+                self.addCleanup(h.run, ["wine", "reg", "add", COLORS_KEY, "/v", name, "/t", "REG_SZ",
+                                        "/d", old[name], "/f"])
+            else:
+                self.addCleanup(h.run, ["wine", "reg", "delete", COLORS_KEY, "/v", name, "/f"], check=False)
+        self.addCleanup(h.run, ["wine", "reg", "delete", HIGH_CONTRAST_KEY, "/f"], check=False)
+
+    def test_high_contrast_gives_boxes_rings_and_menu_the_users_colours(self):
+        self.use_colour_scheme()
+        clock = self.start_clock()
+        page = self.open_page_with_the_keyboard(clock)
+        box = (page["left"] + 301, page["top"] + 197)  # "Weekday alarm time", 42 by 18
+        hand = (page["left"] + 59, page["top"] + 195)   # "Show red hand", checked
+        auto = (page["left"] + 59, page["top"] + 145)   # "Auto run", not checked
+        normal = screen_pixels(h.screenshot(h.STATE / "contrast-before.png"))
+        self.assertEqual(normal(box[0] + 40, box[1] + 2), (236, 236, 236), "the page's own colours at first")
+
+        # Turned on while the page is open: Windows tells every window.
+        h.run(["wine", "reg", "add", HIGH_CONTRAST_KEY, "/v", "Flags", "/t", "REG_SZ", "/d", "127", "/f"])
+        h.probe("highcontrastchanged")
+
+        def contrast():
+            pixel = screen_pixels(h.screenshot(h.STATE / "contrast-page.png"))
+            return pixel if pixel(box[0] + 40, box[1] + 2) == SCHEME["Window"] else None
+
+        pixel = h.wait_for(contrast, what="the boxes in the user's colours")
+        text = {pixel(x, y) for x in range(box[0], box[0] + 42) for y in range(box[1], box[1] + 18)}
+        self.assertIn(SCHEME["WindowText"], text, "the box's text")
+        self.assertEqual(pixel(hand[0] - 1, hand[1] + 11), SCHEME["WindowText"], "ring outside a checked switch")
+        self.assertEqual(pixel(hand[0], hand[1] + 11), SCHEME["Window"], "and on its edge")
+        self.assertEqual(pixel(auto[0] - 1, auto[1] + 11), normal(auto[0] - 1, auto[1] + 11),
+                         "none around a switch that is off")
+        self.assertEqual(pixel(page["left"] + 400, page["top"] + 20), normal(page["left"] + 400, page["top"] + 20),
+                         "the artwork stays")
+
+        self.assertEqual(self.tab(page, 10), "Weekday alarm time")
+        h.wait_for(lambda: screen_pixels(h.screenshot(h.STATE / "contrast-focus.png"))(box[0] - 3, box[1] + 9)
+                   == SCHEME["Hilight"], what="the focus ringed in the highlight colour")
+        xdotool("key", "Escape")
+        h.wait_win_window(h.SETTINGS_CLASS, "Settings", visible=False)
+
+        xdotool("mousemove", clock["left"] + 160, clock["top"] + 120)
+        xdotool("click", 3)
+        menu = h.wait_win_window("#32768", visible=True)
+        xdotool("mousemove", menu["left"] + 40, menu["top"] + 12)  # over "Settings page"
+
+        def menu_pixels():
+            pixel = screen_pixels(h.screenshot(h.STATE / "contrast-menu.png"))
+            return pixel if pixel(menu["left"] + menu["width"] - 20, menu["top"] + 12) == SCHEME["Hilight"] else None
+
+        pixel = h.wait_for(menu_pixels, what="the chosen item in the highlight colour")
+        rows = {pixel(x, y) for x in range(menu["left"] + 4, menu["left"] + menu["width"] - 4)
+                for y in range(menu["top"] + 28, menu["top"] + 48)}  # the second item, "Select skin"
+        self.assertIn(SCHEME["Menu"], rows)
+        self.assertIn(SCHEME["MenuText"], rows)
+        self.assertNotIn((0xF0, 0xF0, 0xF0), rows, "none of the menu's own colours")
+        xdotool("key", "Escape")
 
 
 if __name__ == "__main__":

@@ -24,6 +24,7 @@
 //                                   value (hex) is due, as FILETIME, and whether it has signalled
 //   orlimo_probe shortcut FILE      a shortcut's target, arguments, working folder and icon
 //   orlimo_probe shellicon FILE BMP the small icon the shell shows for the file, as a picture
+//   orlimo_probe highcontrastchanged   tells every window that high contrast was turned on or off
 //   orlimo_probe accessible HWND    the window's accessible object and its children, as a
 //                                   screen reader reads them, and which has the focus
 //   orlimo_probe accessibleaction HWND CHILD   runs a child's default action
@@ -431,6 +432,14 @@ int probe(int argc, wchar_t** argv) {
     if (argc >= 4 && std::wstring(argv[1]) == L"shellicon") {
         return WriteSmallShellIcon(argv[2], argv[3]);
     }
+    if (argc >= 2 && std::wstring(argv[1]) == L"highcontrastchanged") {
+        // What Windows tells every window when the user turns high contrast on or off.
+        DWORD_PTR result = 0;
+        return SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST,
+                                   reinterpret_cast<LPARAM>(L""), SMTO_ABORTIFHUNG, 5000, &result)
+                   ? 0
+                   : 1;
+    }
     if (argc >= 3 && std::wstring(argv[1]) == L"accessible") {
         return PrintAccessibleTree(handleOf(argv[2]));
     }
@@ -447,7 +456,7 @@ int probe(int argc, wchar_t** argv) {
                      L"press HWND TEXT | close HWND... | rightpress CLASS | "
                      L"endsession HWND | tooltips | cancelmode HWND | backdrop L T W H | fade CLASS | "
                      L"hold FILE SECONDS read|none | resources HWND | timer HWND HANDLE | shortcut FILE | "
-                     L"shellicon FILE BMP | accessible HWND | accessibleaction HWND CHILD | accessiblefocus HWND CHILD | "
+                     L"shellicon FILE BMP | highcontrastchanged | accessible HWND | accessibleaction HWND CHILD | accessiblefocus HWND CHILD | "
                      L"accessibleevents HWND SECONDS\n");
     return 2;
 }

@@ -135,3 +135,57 @@ TEST(PageAccess, RolesAndDefaultActions) {
 }
 
 }  // namespace
+
+namespace {
+
+std::array<SwitchLook, PageSwitchCount> allOff() {
+    std::array<SwitchLook, PageSwitchCount> looks{};
+    looks.fill(SwitchLook::Off);
+    return looks;
+}
+
+PageRect grown(PageRect r, int margin) {
+    return {r.left - margin, r.top - margin, r.width + 2 * margin, r.height + 2 * margin};
+}
+
+// A mouse user at normal contrast sees the page as it always was: no ring
+// until the keyboard was used, and none for a box, which shows its caret.
+TEST(PageRings, NormalContrastDrawsOnlyTheKeyboardsFocusOnADrawnControl) {
+    auto looks = allOff();
+    looks[int(PageSwitch::RecurrentMonday)] = SwitchLook::Monday;
+    const int monday = *ReadingIndexOf(PageSwitch::RecurrentMonday);
+    const int box = *ReadingIndexOf(PageEdit::RecurrentTime);
+    EXPECT_TRUE(PageRings(looks, monday, false, false).empty());
+    EXPECT_TRUE(PageRings(looks, std::nullopt, true, false).empty());
+    EXPECT_TRUE(PageRings(looks, box, true, false).empty());
+    const auto rings = PageRings(looks, monday, true, false);
+    ASSERT_EQ(rings.size(), 1u);
+    EXPECT_EQ(rings[0].colour, RingColour::Dotted);
+    EXPECT_EQ(rings[0].place, grown(SwitchPlace(PageSwitch::RecurrentMonday), 2));
+}
+
+TEST(PageRings, HighContrastRingsEachCheckedSwitchAndTheFocusWhateverTheKeyboardDid) {
+    auto looks = allOff();
+    looks[int(PageSwitch::RecurrentMonday)] = SwitchLook::Monday;
+    looks[int(PageSwitch::RecurrentTuesday)] = SwitchLook::TuesdayOrThursday;
+    looks[int(PageSwitch::ShowSecondHand)] = SwitchLook::On;
+    const int box = *ReadingIndexOf(PageEdit::OneTimeDate);
+    const auto rings = PageRings(looks, box, false, true);
+    std::vector<std::pair<RingColour, PageRect>> got;
+    for (const PageRing& ring : rings) got.emplace_back(ring.colour, ring.place);
+    const PageRect hand = SwitchPlace(PageSwitch::ShowSecondHand);
+    const PageRect monday = SwitchPlace(PageSwitch::RecurrentMonday);
+    const PageRect tuesday = SwitchPlace(PageSwitch::RecurrentTuesday);
+    const PageRect date = EditAt(PageEdit::OneTimeDate).place;
+    const std::vector<std::pair<RingColour, PageRect>> expected{
+        {RingColour::Window, hand},       {RingColour::WindowText, grown(hand, 1)},
+        {RingColour::Window, monday},     {RingColour::WindowText, grown(monday, 1)},
+        {RingColour::Window, tuesday},    {RingColour::WindowText, grown(tuesday, 1)},
+        {RingColour::Highlight, grown(date, 2)}, {RingColour::Highlight, grown(date, 3)}};
+    EXPECT_EQ(got, expected);
+    // Neighbouring weekdays' rings do not meet.
+    EXPECT_LE(grown(monday, 1).left + grown(monday, 1).width, grown(tuesday, 1).left);
+    EXPECT_TRUE(PageRings(allOff(), std::nullopt, true, true).empty());
+}
+
+}  // namespace

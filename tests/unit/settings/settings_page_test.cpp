@@ -325,12 +325,12 @@ TEST_F(SettingsPageTest, ChoosersUseTheirDialogAndTakeAConfirmedPathAtOnce) {
 // What a screen reader hears as "checked" is the look: it follows every
 // switch, the weekdays with their letters and smooth motion's 255 included.
 TEST_F(SettingsPageTest, CheckedStateFollowsEachSwitchThroughItsToggles) {
-    s = ClockSettings{};
     s.StartWithWindows = 0;
     s.ShowSecondHand = s.ShowAmPm = s.HourBeeps = s.ShowDate = s.TellHours = s.ShowAlarm = 0;
     s.SmoothMotion = 0;
-    s.Recurrent = {};
-    s.OneTime = {};
+    s.Recurrent.Enabled = s.Recurrent.MessageOn = s.Recurrent.SoundOn = 0;
+    s.Recurrent.DayFlags = {};
+    s.OneTime.Enabled = s.OneTime.MessageOn = s.OneTime.SoundOn = 0;
     page.Fill();
     for (int i = 0; i < PageSwitchCount; ++i) {
         const auto control = static_cast<PageSwitch>(i);
