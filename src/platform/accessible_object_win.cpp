@@ -102,18 +102,10 @@ public:
     }
     STDMETHODIMP get_accDescription(VARIANT, BSTR* out) override { return textInto({}, out); }
     STDMETHODIMP get_accRole(VARIANT child, VARIANT* out) override {
-        if (!out) return E_POINTER;
-        const HRESULT checked = check(child);
-        if (checked != S_OK) return checked;
-        setNumber(out, content_->AccessibleItemOf(child.lVal).role);
-        return S_OK;
+        return number(child, out, &AccessibleItem::role);
     }
     STDMETHODIMP get_accState(VARIANT child, VARIANT* out) override {
-        if (!out) return E_POINTER;
-        const HRESULT checked = check(child);
-        if (checked != S_OK) return checked;
-        setNumber(out, content_->AccessibleItemOf(child.lVal).state);
-        return S_OK;
+        return number(child, out, &AccessibleItem::state);
     }
     STDMETHODIMP get_accHelp(VARIANT, BSTR* out) override { return textInto({}, out); }
     STDMETHODIMP get_accHelpTopic(BSTR* file, VARIANT, long* topic) override {
@@ -197,6 +189,13 @@ private:
     HRESULT check(const VARIANT& child) const {
         if (!content_) return RPC_E_DISCONNECTED;
         if (child.vt != VT_I4 || child.lVal < 0 || child.lVal > content_->AccessibleChildCount()) return E_INVALIDARG;
+        return S_OK;
+    }
+    HRESULT number(const VARIANT& child, VARIANT* out, long AccessibleItem::*field) const {
+        if (!out) return E_POINTER;
+        const HRESULT checked = check(child);
+        if (checked != S_OK) return checked;
+        setNumber(out, content_->AccessibleItemOf(child.lVal).*field);
         return S_OK;
     }
     HRESULT text(const VARIANT& child, BSTR* out, std::wstring AccessibleItem::*field) const {

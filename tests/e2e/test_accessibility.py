@@ -9,7 +9,8 @@ from datetime import datetime
 
 import harness as h
 from clock_pixels import screen_pixels
-from test_settings_page import RUNNING_TIME, STILL_TIME, click, xdotool
+import test_settings_page
+from test_settings_page import click, xdotool
 
 TREE_FIELDS = ("child", "role", "name", "states", "value", "action", "place")
 
@@ -86,13 +87,7 @@ def item_named(items, name):
 
 
 class AccessibilityTest(h.ProgramTest):
-    def start_clock(self, settings=None, faketime=RUNNING_TIME):
-        if settings:
-            h.write_settings_file(settings)
-        self.start(faketime=faketime)
-        clock = h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True)
-        h.wait_for(h.captured_sounds, what="the first tick's click")
-        return clock
+    start_clock = test_settings_page.SettingsPageTest.start_clock
 
     def open_page_with_the_keyboard(self, clock):
         """The menu opened with a right click, its first item ("Settings
