@@ -10,8 +10,8 @@
 
 #include "platform/accessible_object_win.h"
 #include "platform/window_win.h"
-#include "settings/page_access.h"
 #include "settings/flat_buttons.h"
+#include "settings/page_access.h"
 #include "settings/settings_page.h"
 #include "settings/settings_page_image.h"
 

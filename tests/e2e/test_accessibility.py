@@ -172,6 +172,11 @@ class AccessibilityTest(h.ProgramTest):
         self.assertTrue(told("state", "Show red hand"), "the change announced")
         self.assertEqual(self.tab(page, 8), "Weekday alarm time")
         xdotool("type", "--delay", 20, "6:45")  # the box's text is selected as it takes the focus
+        # The box's own window, whose focus the system announces, answers with the same name.
+        box = {"handle": int(h.probe("focus", page["handle"])[0][0])}
+        (own, *_), focus = accessible(box)
+        self.assertEqual((own["name"], own["role"], own["value"], focus), ("Weekday alarm time", "text", "6:45", 0))
+        self.assertIn("focused", states(own))
         self.assertEqual(self.tab(page, 2), "Monday")
         xdotool("key", "space")
         h.wait_for(lambda: "checked" in states(accessible(page)[0][CHILD["Monday"]]), what="Monday on")
@@ -209,7 +214,7 @@ class AccessibilityTest(h.ProgramTest):
         self.start(clock_file=clock.path)
         h.wait_win_window(h.CLOCK_CLASS, "Orlimo", visible=True)
         message = h.wait_win_window(h.ALARM_CLASS, "Alarm")
-        for key in ("Return", "space", "Escape"):
+        for key in ("Return", "space", "Escape", None):  # None: a screen reader's default action
             with self.subTest(key):
                 # Past the alarm's firing seconds, so that it rings again.
                 h.wait_for(lambda: not (clock.now().minute == 30 and clock.now().second <= 6), timeout=15,
@@ -222,6 +227,10 @@ class AccessibilityTest(h.ProgramTest):
                                  ("alert", "Alarm 07:30", "Hide"))
                 h.wait_for(lambda: f"alert\t{message['handle']}\t0" in (h.STATE / "events.out").read_text(),
                            what="the alert announced")
+                if key is None:
+                    h.probe("accessibleaction", message["handle"], 0)
+                    h.wait_win_window(h.ALARM_CLASS, "Alarm", visible=False)
+                    continue
                 # The focus as a screen reader gives it; the keys then hide it as a click does.
                 h.probe("accessiblefocus", message["handle"], 0)
                 h.wait_for(lambda: "focused" in states(accessible(shown)[0][0]), what="the message focused")
