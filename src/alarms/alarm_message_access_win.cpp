@@ -7,7 +7,8 @@
 
 namespace {
 
-// A screen reader's default action, run after its call has returned.
+// A screen reader's default action, run after its call has returned (the
+// message window has no other message of its own).
 constexpr UINT HideRequestMessage = WM_APP + 1;
 
 }  // namespace

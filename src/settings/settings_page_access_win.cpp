@@ -13,7 +13,8 @@
 namespace {
 
 // A screen reader's default action, run after its call has returned: a
-// file chooser must not open inside another process's request.
+// file chooser must not open inside another process's request. (The
+// page's other message, RestoreFocusMessage, is WM_APP + 1.)
 constexpr UINT AccessActionMessage = WM_APP + 2;
 
 PageKey pageKeyOf(WPARAM key) {
