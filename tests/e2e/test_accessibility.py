@@ -196,13 +196,21 @@ class AccessibilityTest(h.ProgramTest):
     def test_esc_closes_without_saving_whichever_control_has_the_focus(self):
         clock = self.start_clock()
         before = h.wait_for(h.settings_file, what="orm.dat")
-        for name, tabs, keys in (("Tell hours", 6, ["space"]), ("Weekday alarm action Shut Down", 26, ["space"]),
-                                 ("One-time alarm date", 30, ["1", "2"]), ("OK", -1, [])):
+        # Each control, the keys that change something there, and what a screen reader then reads.
+        for name, tabs, keys, changed in (
+                ("Tell hours", 6, ["space"], ("Tell hours", "states", "focused,focusable")),
+                ("Weekday alarm action Shut Down", 26, ["space"], ("Weekday alarm action", "value", "Shut Down")),
+                ("One-time alarm date", 30, ["1", "2"], ("One-time alarm date", "value", "12")),
+                ("OK", -1, [], None)):
             with self.subTest(name):
                 page = self.open_page_with_the_keyboard(clock)
                 self.assertEqual(self.tab(page, abs(tabs), backwards=tabs < 0), name)
                 if keys:
                     xdotool("key", *keys)
+                if changed:
+                    control, field, value = changed
+                    h.wait_for(lambda: item_named(accessible(page)[0], control)[field] == value,
+                               what=f"{control} changed by the keys")
                 xdotool("key", "Escape")
                 h.wait_win_window(h.SETTINGS_CLASS, "Settings", visible=False)
                 self.assertEqual(h.settings_file(), before)
