@@ -79,6 +79,7 @@ void AlarmMessageWindow::ShowAlarmMessage(AlarmKind alarm, uint8_t hour, uint8_t
     BringToFront();
     fade_.Restart();
     SetTimer(Handle(), FadeTimerId, FadeStepMilliseconds, nullptr);  // restarts a running timer
+    NotifyAccessibleEvent(EVENT_SYSTEM_ALERT, Handle(), CHILDID_SELF);
 }
 
 void AlarmMessageWindow::OnPictureClick() { HideMessage(); }
@@ -151,6 +152,7 @@ void AlarmMessageWindow::OnLeftButtonUp(POINT at) {
 }
 
 LRESULT AlarmMessageWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> handled = handleAccessMessage(message, wParam, lParam)) return *handled;
     switch (message) {
     case WM_TIMER:
         if (wParam == FadeTimerId) OnFadeTimer();

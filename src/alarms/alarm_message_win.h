@@ -6,15 +6,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "alarms/alarm_message.h"
 #include "alarms/alarm_scheduler.h"
+#include "platform/accessible_object_win.h"
 #include "platform/screen_rect.h"
 #include "platform/window_win.h"
 
-class AlarmMessageWindow : public Window {
+class AlarmMessageWindow : public Window, private AccessibleContent {
 public:
     AlarmMessageWindow() = default;
     ~AlarmMessageWindow() override;
@@ -50,6 +52,15 @@ private:
     void applyScale(int dpi);
     void BringToFront();
 
+    // Screen readers and the keyboard (alarm_message_access_win.cpp): an
+    // alert named by the time, announced when it appears; Enter, Space and
+    // Esc hide it as a click does.
+    std::optional<LRESULT> handleAccessMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    AccessibleItem AccessibleItemOf(int child) const override;
+    int AccessibleFocus() const override;
+    bool DoAccessibleAction(int child) override;
+    bool TakeAccessibleFocus(int child) override;
+
     DisplayScale scale_;
     MessageLayout layout_ = AlarmMessageLayout(scale_);
     HBITMAP picture_ = nullptr;  // the window's size
@@ -59,4 +70,5 @@ private:
     bool pressedOnPicture_ = false;
     std::vector<AlarmKind> alarmsShown_;
     ChoiceHandler choiceHandler_;
+    AccessibleObjectOwner accessible_;
 };

@@ -148,6 +148,9 @@ void ClockWindow::prepareFirstPanel() {
 
 LRESULT ClockWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_GETOBJECT:
+        if (LRESULT object = access_.Answer(Handle(), wParam, lParam)) return object;
+        break;
     case WM_TIMER:
         if (wParam == tickTimer_.Id()) OnTick();
         if (wParam == readinessTimer_.Id()) {

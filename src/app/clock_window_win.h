@@ -16,6 +16,7 @@
 
 #include "alarms/alarm_actions_win.h"
 #include "alarms/alarm_message_win.h"
+#include "app/clock_access_win.h"
 #include "app/tick.h"
 #include "face/clock_face.h"
 #include "face/gdi_text_rasterizer_win.h"
@@ -179,4 +180,5 @@ private:
     // the clock stands.
     Timer readinessTimer_{2, 3000};
     VisibilityWatch visibility_;
+    ClockAccess access_;  // what screen readers read: the name and the time
 };

@@ -1,5 +1,6 @@
 // The settings page's Win32 side: creating the edit boxes and hints, the
-// mouse and keyboard on the page, and painting the composed picture.
+// mouse on the page, and painting the composed picture; the keyboard and
+// screen readers are settings_page_access_win.cpp's.
 #include "settings/settings_page_win.h"
 
 #include <commctrl.h>
@@ -17,10 +18,6 @@ constexpr COLORREF EditGround = RGB(236, 236, 236);
 constexpr COLORREF EditInk = RGB(36, 88, 128);
 constexpr UINT RestoreFocusMessage = WM_APP + 1;
 constexpr int FirstEditId = 100;
-
-// The keyboard's round: the three time and date boxes and the parking box.
-constexpr PageEdit tabOrder[] = {PageEdit::RecurrentTime, PageEdit::OneTimeTime, PageEdit::OneTimeDate,
-                                 PageEdit::FocusParking};
 
 RECT rectOf(const PageRect& r) { return {r.left, r.top, r.left + r.width, r.top + r.height}; }
 
@@ -71,6 +68,8 @@ void SettingsPageWindow::createEdits() {
         edits_[i] = box;
         if (!box) continue;
         if (edit.maxLength) SendMessageW(box, EM_LIMITTEXT, edit.maxLength, 0);
+        const std::optional<int> index = ReadingIndexOf(edit.id);  // the parking box speaks as the page
+        editViews_[i].Attach(*this, index ? *index + 1 : 0, box);
         SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         editProcs_[i] = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SettingsPageWindow::editProc)));
@@ -178,6 +177,9 @@ void SettingsPageWindow::OnShow() {
     placeOnFirstShow();
     buttons_ = FlatButtons(scale_);
     look_.buttons = buttons_.States();
+    focus_.reset();
+    BOOL alwaysCues = FALSE;  // the user's choice to see focus rectangles always
+    keyboardCues_ = SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &alwaysCues, 0) && alwaysCues;
     if (page_) page_->Fill();
     canvasStale_ = true;
 }
@@ -185,6 +187,7 @@ void SettingsPageWindow::OnShow() {
 void SettingsPageWindow::ShowSwitch(PageSwitch control, SwitchLook look) {
     look_.switches[static_cast<int>(control)] = look;
     repaint(placeOf(SwitchPlace(control)));
+    onSwitchShown(control);
 }
 
 void SettingsPageWindow::SetEditText(PageEdit control, std::string_view text) {
@@ -262,19 +265,6 @@ void SettingsPageWindow::OnLeftButtonUp(int x, int y) {
     if (clicked && page_) page_->ClickButton(*clicked);
 }
 
-void SettingsPageWindow::tabFrom(HWND from, bool backwards) {
-    constexpr int count = static_cast<int>(std::size(tabOrder));
-    int at = -1;
-    for (int i = 0; i < count; ++i)
-        if (edit(tabOrder[i]) == from) at = i;
-    // From a box outside the round, Tab starts it and Shift+Tab ends it.
-    const int next = at < 0 ? (backwards ? count - 1 : 0) : (at + (backwards ? count - 1 : 1)) % count;
-    if (HWND box = edit(tabOrder[next])) {
-        SetFocus(box);
-        SendMessageW(box, EM_SETSEL, 0, -1);
-    }
-}
-
 LRESULT CALLBACK SettingsPageWindow::editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* page = reinterpret_cast<SettingsPageWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     const int index = GetDlgCtrlID(window) - FirstEditId;
@@ -282,14 +272,10 @@ LRESULT CALLBACK SettingsPageWindow::editProc(HWND window, UINT message, WPARAM 
     if (!original) return DefWindowProcW(window, message, wParam, lParam);
     switch (message) {
     case WM_KEYDOWN:
-        if (wParam == VK_TAB) {
-            page->tabFrom(window, GetKeyState(VK_SHIFT) < 0);
-            return 0;
-        }
-        if (wParam == VK_ESCAPE) {  // as Alt+F4: closed without saving
-            page->HidePage();
-            return 0;
-        }
+        if (page->onKey(wParam)) return 0;
+        break;
+    case WM_GETOBJECT:
+        if (LRESULT object = page->answerEditObject(window, wParam, lParam)) return object;
         break;
     case WM_CHAR:
         // Tab, Enter and Escape mean nothing in a box of one line; keep it from beeping.
@@ -297,6 +283,7 @@ LRESULT CALLBACK SettingsPageWindow::editProc(HWND window, UINT message, WPARAM 
         break;
     case WM_SETFOCUS:
         page->lastFocus_ = window;
+        page->onEditFocused(window);
         break;
     default:
         break;
@@ -305,6 +292,7 @@ LRESULT CALLBACK SettingsPageWindow::editProc(HWND window, UINT message, WPARAM 
 }
 
 LRESULT SettingsPageWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> handled = handleAccessMessage(message, wParam, lParam)) return *handled;
     switch (message) {
     case WM_SHOWWINDOW:
         if (wParam && lParam == 0) OnShow();
@@ -322,12 +310,6 @@ LRESULT SettingsPageWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
     case WM_CLOSE:  // Alt+F4 closes the page without saving, and drops its pictures as OK does
         HidePage();
         return 0;
-    case WM_KEYDOWN:  // the keyboard on the page itself rather than in a box
-        if (wParam == VK_ESCAPE) {
-            HidePage();
-            return 0;
-        }
-        break;
     case WM_DPICHANGED:  // moved onto a monitor of another scale
         applyScale(HIWORD(wParam));
         InvalidateRect(Handle(), nullptr, FALSE);
@@ -382,4 +364,5 @@ void SettingsPageWindow::Paint(HDC dc, const RECT& client) {
         canvasStale_ = false;
     }
     PaintBitmap(dc, canvas_, 0, 0);
+    drawRings(dc);
 }

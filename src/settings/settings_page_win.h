@@ -8,12 +8,14 @@
 #include <optional>
 #include <string>
 
+#include "platform/accessible_object_win.h"
 #include "platform/window_win.h"
 #include "settings/flat_buttons.h"
+#include "settings/page_access.h"
 #include "settings/settings_page.h"
 #include "settings/settings_page_image.h"
 
-class SettingsPageWindow : public Window, private SettingsPageView {
+class SettingsPageWindow : public Window, private SettingsPageView, private AccessibleContent {
 public:
     SettingsPageWindow();
     ~SettingsPageWindow() override;
@@ -59,7 +61,29 @@ private:
     void repaintButtons();
     void repaint(const PageRect& area);
     HWND edit(PageEdit control) const { return edits_[static_cast<int>(control)]; }
-    void tabFrom(HWND from, bool backwards);
+    // The keyboard and screen readers (settings_page_access_win.cpp).
+    // A message only they handle, or nothing.
+    std::optional<LRESULT> handleAccessMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // A key on the page or in a box; false when it is the box's to type.
+    bool onKey(WPARAM key);
+    void moveFocus(int index);
+    void onEditFocused(HWND box);
+    LRESULT answerEditObject(HWND box, WPARAM wParam, LPARAM lParam);
+    void runControl(int index);
+    void showKeyboardCues();
+    void onSwitchShown(PageSwitch control);
+    void repaintFocus();
+    void repaintAround(const PageRect& units);
+    void drawRings(HDC dc);
+    RECT screenPlaceOf(int index) const;
+    std::optional<PageControlKind> focusedKind() const;
+    // AccessibleContent: child i + 1 is the control at i in PageReadingOrder.
+    int AccessibleChildCount() const override;
+    AccessibleItem AccessibleItemOf(int child) const override;
+    int AccessibleFocus() const override;
+    int AccessibleChildAt(POINT screen) const override;
+    bool DoAccessibleAction(int child) override;
+    bool TakeAccessibleFocus(int child) override;
     static LRESULT CALLBACK editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     SettingsPageHost* host_ = nullptr;
@@ -80,4 +104,9 @@ private:
     bool placed_ = false;
     bool askedBeforeCreated_ = false;
     bool trackingLeave_ = false;
+    std::optional<int> focus_;  // in PageReadingOrder; nothing while the parking box holds the keyboard
+    bool keyboardCues_ = false;   // the focus rectangle, shown once the keyboard was used
+    AccessibleObjectOwner accessible_;
+    std::array<AccessibleChildView, PageEditCount> editViews_;
+    std::array<AccessibleObjectOwner, PageEditCount> editObjects_;
 };

@@ -2,6 +2,7 @@
 
 #include "face/skins.h"
 #include "platform/display_dpi_win.h"
+#include "platform/high_contrast_win.h"
 #include "platform/wide_text_win.h"
 
 namespace {
@@ -70,6 +71,19 @@ void drawArrow(HDC dc, const RECT& item, COLORREF colour, const DisplayScale& sc
     DeleteObject(pen);
 }
 
+// The menu's own colours, or the user's system colours in high contrast.
+struct MenuColours {
+    COLORREF menu, column, select, selectBorder, text, selectText, checked;
+};
+
+MenuColours menuColours() {
+    if (!HighContrastOn())
+        return {MenuColor, IconBackColor, SelectColor, SelectBorderColor, FontColor, SelectFontColor, CheckedColor};
+    const COLORREF menu = GetSysColor(COLOR_MENU);
+    return {menu, menu, GetSysColor(COLOR_HIGHLIGHT), GetSysColor(COLOR_MENUTEXT), GetSysColor(COLOR_MENUTEXT),
+            GetSysColor(COLOR_HIGHLIGHTTEXT), menu};
+}
+
 UINT itemOf(MenuId id) { return static_cast<UINT>(id); }
 
 UINT skinItem(int index) { return itemOf(MenuId::SelectFirstSkin) + static_cast<UINT>(index); }
@@ -124,8 +138,11 @@ void PopupMenu::append(HMENU menu, MenuId id, const wchar_t* caption, Mark mark,
 void PopupMenu::insert(HMENU menu, int position, MenuId id, const Item& item, HMENU submenu) {
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
-    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_DATA | (submenu ? MIIM_SUBMENU : 0u);
+    // The caption is kept as the item's text too, although the item is
+    // drawn by the program: screen readers read menus by their texts.
+    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_DATA | MIIM_STRING | (submenu ? MIIM_SUBMENU : 0u);
     info.fType = MFT_OWNERDRAW | (item.mark == Mark::Radio ? MFT_RADIOCHECK : 0u);
+    info.dwTypeData = const_cast<wchar_t*>(item.caption.c_str());
     info.wID = itemOf(id);
     info.hSubMenu = submenu;
     info.dwItemData = reinterpret_cast<ULONG_PTR>(&item);
@@ -172,6 +189,11 @@ MenuId PopupMenu::TrackAt(HWND owner, POINT place) {
     // The menu closes on a click elsewhere only when its owner is in the foreground.
     SetForegroundWindow(owner);
     useScale(DisplayScale(MonitorDpi({place.x, place.y, place.x + 1, place.y + 1})));
+    MENUINFO ground{};  // the menu's margins, around the items
+    ground.cbSize = sizeof(ground);
+    ground.fMask = MIM_BACKGROUND | MIM_APPLYTOSUBMENUS;
+    ground.hbrBack = HighContrastOn() ? GetSysColorBrush(COLOR_MENU) : background_;
+    SetMenuInfo(menu_, &ground);
     const auto command = static_cast<MenuId>(TrackPopupMenuEx(
         menu_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, place.x, place.y, owner, nullptr));
     PostMessageW(owner, WM_NULL, 0, 0);
@@ -203,19 +225,20 @@ bool PopupMenu::DrawItem(const DRAWITEMSTRUCT& d) {
     const bool selected = (d.itemState & ODS_SELECTED) != 0;
     const bool checked = (d.itemState & ODS_CHECKED) != 0;
 
-    fill(dc, r, MenuColor);
+    const MenuColours colours = menuColours();
+    fill(dc, r, colours.menu);
     const int column = px(ColumnWidth), icon = px(IconWidth);
-    fill(dc, {r.left, r.top, r.left + column, r.bottom}, IconBackColor);
+    fill(dc, {r.left, r.top, r.left + column, r.bottom}, colours.column);
     if (selected) {
-        fill(dc, r, SelectColor);
-        frame(dc, r, SelectBorderColor);
+        fill(dc, r, colours.select);
+        frame(dc, r, colours.selectBorder);
     }
-    const COLORREF textColour = selected ? SelectFontColor : FontColor;
+    const COLORREF textColour = selected ? colours.selectText : colours.text;
     if (checked && item.mark != Mark::None) {
         const int top = (r.top + r.bottom - icon) / 2;
         const RECT box{r.left + (column - icon) / 2, top, r.left + (column + icon) / 2, top + icon};
-        fill(dc, box, CheckedColor);
-        frame(dc, box, SelectBorderColor);
+        fill(dc, box, colours.checked);
+        frame(dc, box, colours.selectBorder);
         drawMark(dc, box, item.mark == Mark::Radio, textColour, scale_);
     }
     HGDIOBJ oldFont = SelectObject(dc, font_);

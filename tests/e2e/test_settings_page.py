@@ -135,12 +135,12 @@ class SettingsPageTest(h.ProgramTest):
                                  AUTO_RUN: False})
         self.assertEqual(h.settings_file(), before, "switches change the settings, they do not save them")
 
-        # The tab round from the parking box: the three time and date boxes, and back.
-        for text in ("7:5", "12:3a", "12/25"):
-            xdotool("key", "Tab")
+        # The tab round from the parking box reaches the three time and date
+        # boxes in their order, among the other controls (test_accessibility).
+        for tabs, text in ((10, "7:5"), (19, "12:3a"), (1, "12/25")):
+            xdotool("key", "--delay", 30, *["Tab"] * tabs)
             xdotool("type", "--delay", 20, text)
-        xdotool("key", "Tab")
-        self.assertEqual(focused_place(page), (2500, 88))
+        self.assertEqual(focused_place(page), (570, 247))
 
         click(page, RECURRENT_SOUND_BOX)
         xdotool("type", "--delay", 20, r"C:\My Sounds\wake up.wav")

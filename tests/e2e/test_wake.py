@@ -95,7 +95,8 @@ class WakeTimerTest(h.ProgramTest):
                                what="the timer for 07:30")
 
         page = self.open_page(clock)
-        xdotool("key", "Tab")  # from the parking box to the recurrent alarm's time, all selected
+        # From the parking box to the recurrent alarm's time, the tenth control of the round, all selected.
+        xdotool("key", "--delay", 30, *["Tab"] * 10)
         xdotool("type", "--delay", 20, "8:15")
         click(page, OK)
         h.wait_for(lambda: due_time(clock, recurrent) == utc("2035-12-17 08:14"),

@@ -24,6 +24,12 @@
 //                                   value (hex) is due, as FILETIME, and whether it has signalled
 //   orlimo_probe shortcut FILE      a shortcut's target, arguments, working folder and icon
 //   orlimo_probe shellicon FILE BMP the small icon the shell shows for the file, as a picture
+//   orlimo_probe highcontrastchanged   tells every window that high contrast was turned on or off
+//   orlimo_probe accessible HWND    the window's accessible object and its children, as a
+//                                   screen reader reads them, and which has the focus
+//   orlimo_probe accessibleaction HWND CHILD   runs a child's default action
+//   orlimo_probe accessiblefocus HWND CHILD    gives the child the keyboard focus
+//   orlimo_probe accessibleevents HWND SECONDS the focus, state and alert events of its process
 // With "--out FILE" first, the report goes to that file and ends with a line
 // "end": a probe started in a virtual desktop by Wine's explorer has no
 // usable standard output, and the explorer does not wait for it.
@@ -34,6 +40,7 @@
 #include <cwchar>
 #include <string>
 
+#include "accessible_tree_win.h"
 #include "shortcut_win.h"
 
 namespace {
@@ -425,11 +432,32 @@ int probe(int argc, wchar_t** argv) {
     if (argc >= 4 && std::wstring(argv[1]) == L"shellicon") {
         return WriteSmallShellIcon(argv[2], argv[3]);
     }
+    if (argc >= 2 && std::wstring(argv[1]) == L"highcontrastchanged") {
+        // What Windows tells every window when the user turns high contrast on or off.
+        DWORD_PTR result = 0;
+        return SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST,
+                                   reinterpret_cast<LPARAM>(L""), SMTO_ABORTIFHUNG, 5000, &result)
+                   ? 0
+                   : 1;
+    }
+    if (argc >= 3 && std::wstring(argv[1]) == L"accessible") {
+        return PrintAccessibleTree(handleOf(argv[2]));
+    }
+    if (argc >= 4 && std::wstring(argv[1]) == L"accessibleaction") {
+        return DoAccessibleAction(handleOf(argv[2]), _wtoi(argv[3]));
+    }
+    if (argc >= 4 && std::wstring(argv[1]) == L"accessiblefocus") {
+        return TakeAccessibleFocus(handleOf(argv[2]), _wtoi(argv[3]));
+    }
+    if (argc >= 4 && std::wstring(argv[1]) == L"accessibleevents") {
+        return PrintAccessibleEvents(handleOf(argv[2]), _wtoi(argv[3]));
+    }
     fwprintf(stderr, L"usage: orlimo_probe windows | texts HWND | places HWND | dpichange HWND DPI | focus HWND | "
                      L"press HWND TEXT | close HWND... | rightpress CLASS | "
                      L"endsession HWND | tooltips | cancelmode HWND | backdrop L T W H | fade CLASS | "
                      L"hold FILE SECONDS read|none | resources HWND | timer HWND HANDLE | shortcut FILE | "
-                     L"shellicon FILE BMP\n");
+                     L"shellicon FILE BMP | highcontrastchanged | accessible HWND | accessibleaction HWND CHILD | accessiblefocus HWND CHILD | "
+                     L"accessibleevents HWND SECONDS\n");
     return 2;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fakes/memory_files.h"
+#include "settings/page_access.h"
 #include "settings/settings_file.h"
 #include "settings/settings_page.h"
 #include "settings/settings_store.h"
@@ -320,3 +321,24 @@ TEST_F(SettingsPageTest, ChoosersUseTheirDialogAndTakeAConfirmedPathAtOnce) {
 }
 
 }  // namespace
+
+// What a screen reader hears as "checked" is the look: it follows every
+// switch, the weekdays with their letters and smooth motion's 255 included.
+TEST_F(SettingsPageTest, CheckedStateFollowsEachSwitchThroughItsToggles) {
+    s.StartWithWindows = 0;
+    s.ShowSecondHand = s.ShowAmPm = s.HourBeeps = s.ShowDate = s.TellHours = s.ShowAlarm = 0;
+    s.SmoothMotion = 0;
+    s.Recurrent.Enabled = s.Recurrent.MessageOn = s.Recurrent.SoundOn = 0;
+    s.Recurrent.DayFlags = {};
+    s.OneTime.Enabled = s.OneTime.MessageOn = s.OneTime.SoundOn = 0;
+    page.Fill();
+    for (int i = 0; i < PageSwitchCount; ++i) {
+        const auto control = static_cast<PageSwitch>(i);
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(LooksChecked(view.switches.at(control)));
+        page.ToggleSwitch(control);
+        EXPECT_TRUE(LooksChecked(view.switches.at(control)));
+        page.ToggleSwitch(control);
+        EXPECT_FALSE(LooksChecked(view.switches.at(control)));
+    }
+}
