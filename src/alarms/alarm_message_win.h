@@ -47,7 +47,7 @@ private:
     void HideMessage();
     void SetOpacity(uint8_t alpha);
     // The picture and the font for the scale of this DPI.
-    void applyScale(int dpi);
+    void ApplyScale(int dpi);
     void BringToFront();
 
     DisplayScale scale_;

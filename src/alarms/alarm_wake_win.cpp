@@ -48,9 +48,9 @@ void AlarmWake::Schedule(const ClockSettings& settings, const AlarmSnoozes& snoo
     const SystemTimeZone zone;
     const int64_t now = NowUtcSeconds();
     setOrCancel(recurrentTimer_,
-                WakeDue(NextAlarmMoment(settings.Recurrent, now, zone), snoozes.RingsAt(AlarmKind::Recurrent)));
+                WakeDue(NextAlarmMoment(settings.recurrent, now, zone), snoozes.RingsAt(AlarmKind::Recurrent)));
     setOrCancel(oneTimeTimer_,
-                WakeDue(NextAlarmMoment(settings.OneTime, now, zone), snoozes.RingsAt(AlarmKind::OneTime)));
+                WakeDue(NextAlarmMoment(settings.oneTime, now, zone), snoozes.RingsAt(AlarmKind::OneTime)));
 }
 
 void AlarmWake::CancelAll() {

@@ -18,8 +18,8 @@ constexpr unsigned OpensBeforePowerChangeMilliseconds = 5000;
 void openInOrder(HWND owner, HWND reportWindow, const std::vector<ShellOpenRequest>& opens) {
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     for (const ShellOpenRequest& open : opens)
-        if (!ShellOpen(owner, open.Utf8Path))
-            PostMessageW(reportWindow, ShellOpenFailedMessage, static_cast<WPARAM>(open.Purpose), 0);
+        if (!ShellOpen(owner, open.utf8Path))
+            PostMessageW(reportWindow, ShellOpenFailedMessage, static_cast<WPARAM>(open.purpose), 0);
     if (SUCCEEDED(com)) CoUninitialize();
 }
 

@@ -66,8 +66,8 @@ public:
     bool NothingToPaint() const { return nothingToPaint_; }
 
 private:
-    void perSecond(const ClockReading& reading, const ClockSettings& settings, TickDuties& duties);
-    void firstTick(const ClockSettings& settings, TickDuties& duties);
+    void PerSecond(const ClockReading& reading, const ClockSettings& settings, TickDuties& duties);
+    void FirstTick(const ClockSettings& settings, TickDuties& duties);
 
     BusyMark& busy_;
     ClockReading sample_{};

@@ -11,7 +11,7 @@
 #include "gfx/layered_image.h"
 
 // 48 for the shadows, 255 for everything else.
-uint8_t LayerMasterAlpha(SceneLayer layer);
+uint8_t LayerAlphaOf(SceneLayer layer);
 
 class ClockScene {
 public:
@@ -43,12 +43,12 @@ public:
     void SetPanelBitmap(Bitmap32 panel) { image_.SetBitmap(PanelLayer, std::move(panel)); }
     const Layer& LayerAt(SceneLayer layer) const { return image_.LayerAt(layer); }
 
-    // Changes between BeginUpdate and EndUpdate are painted by one Changed.
+    // Changes between BeginUpdate and EndUpdate are painted by one ComposeChanges.
     void BeginUpdate() { image_.BeginUpdate(); }
     void EndUpdate() { image_.EndUpdate(); }
-    void Changed() { image_.Changed(); }
+    void ComposeChanges() { image_.ComposeChanges(); }
 
-    // The image itself: its Output() is what the window shows, OnRepaint()
+    // The image itself: its Output() is what the window shows, SetRepaintHandler()
     // how the window hears what the last repaint changed.
     LayeredImage& ClockImage() { return image_; }
     const LayeredImage& ClockImage() const { return image_; }
@@ -58,7 +58,7 @@ public:
     uint8_t Skin() const { return skin_; }
 
 private:
-    void setHandPicture(SceneLayer layer, HandSet hands, Bitmap32 picture);
+    void SetHandPicture(SceneLayer layer, HandSet hands, Bitmap32 picture);
 
     const ScenePictures& pictures_;
     SceneGeometry geometry_;

@@ -25,5 +25,5 @@ void TurnHands(ClockScene& scene, const HandAngles& angles, bool showSecondHand)
         scene.SetAngle(SecondHandLayer, angles.second);
     }
     scene.EndUpdate();
-    scene.Changed();
+    scene.ComposeChanges();
 }

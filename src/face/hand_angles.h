@@ -12,9 +12,9 @@ struct HandAngles {
     float second = 0;
 };
 
-// Worked in extended precision and handed over as single-precision floats.
+// Worked in long double and handed over as single-precision floats.
 HandAngles HandAnglesAt(uint16_t hour, uint16_t minute, uint16_t second, uint16_t millisecond);
 
 // One update of the scene: each shadow, then its hand, to its angle; the
-// second pair only when the red hand is shown. One Changed at the end.
+// second pair only when the second hand is shown. One ComposeChanges at the end.
 void TurnHands(ClockScene& scene, const HandAngles& angles, bool showSecondHand);

@@ -15,7 +15,7 @@ constexpr int TopAlarm = 75;
 
 }  // namespace
 
-Color32 InfoPanelColor(uint8_t skinIndex) {
+Colour32 InfoPanelColour(uint8_t skinIndex) {
     return HasDarkFace(skinIndex) ? Rgba(128, 128, 128) : Rgba(208, 208, 208);
 }
 
@@ -38,16 +38,16 @@ FontSpec PanelFontAt(DisplayScale scale) {
 }
 
 std::vector<PanelLine> PanelLines(const ClockSettings& settings, const PanelDate& date, int hourNow) {
-    const Color32 colour = InfoPanelColor(settings.SkinIndex);
+    const Colour32 colour = InfoPanelColour(settings.skinIndex);
     std::vector<PanelLine> lines;
-    if (settings.ShowDate) lines.push_back({date.MonthName + " " + std::to_string(date.LastDay), TopDate, colour});
-    if (settings.ShowAlarm && settings.Recurrent.Enabled)
-        lines.push_back({"A " + TwoNumbersText(settings.Recurrent.Hour, settings.Recurrent.Minute), TopAlarm,
+    if (settings.showDate) lines.push_back({date.monthName + " " + std::to_string(date.shownDay), TopDate, colour});
+    if (settings.showAlarm && settings.recurrent.enabled)
+        lines.push_back({"A " + TwoNumbersText(settings.recurrent.hour, settings.recurrent.minute), TopAlarm,
                          colour});
-    if (settings.ShowAmPm) lines.push_back({hourNow < 12 ? "AM" : "PM", TopAmPm, colour});
-    if (settings.ShowDate) {
-        const bool weekend = !date.DayName.empty() && date.DayName.front() == 'S';
-        lines.push_back({date.DayName, TopWeekday, weekend ? WeekendRed : colour});
+    if (settings.showAmPm) lines.push_back({hourNow < 12 ? "AM" : "PM", TopAmPm, colour});
+    if (settings.showDate) {
+        const bool weekend = !date.dayName.empty() && date.dayName.front() == 'S';
+        lines.push_back({date.dayName, TopWeekday, weekend ? WeekendRed : colour});
     }
     return lines;
 }
@@ -68,7 +68,7 @@ void RedrawInfoPanel(ClockScene& scene, const ClockSettings& settings, const Pan
     if (firstTick) scene.SetVisible(PanelLayer, true);
     scene.SetPanelBitmap(DrawInfoPanel(scene.Pictures().panel, PanelLines(settings, date, hourNow), rasterizer,
                                        font, scene.Geometry().scale));
-    scene.ClockImage().SetMasterAlpha(PanelLayer, 255);
+    scene.ClockImage().SetLayerAlpha(PanelLayer, 255);
     scene.EndUpdate();
-    scene.Changed();
+    scene.ComposeChanges();
 }

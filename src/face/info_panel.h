@@ -24,15 +24,15 @@ inline constexpr std::array<std::string_view, 12> MonthNames{
 
 // The date texts the tick keeps for the panel.
 struct PanelDate {
-    uint8_t LastDay = 0;
-    std::string DayName;
-    std::string MonthName;
+    uint8_t shownDay = 0;
+    std::string dayName;
+    std::string monthName;
 };
 
-inline constexpr Color32 WeekendRed = Rgba(192, 16, 16);
+inline constexpr Colour32 WeekendRed = Rgba(192, 16, 16);
 
 // Grey on the dark faces, light grey on the light ones.
-Color32 InfoPanelColor(uint8_t skinIndex);
+Colour32 InfoPanelColour(uint8_t skinIndex);
 
 // round(1344 / pixels per inch), halves to the even neighbour: 96 gives 14.
 // 1344 is 14 x 96, so the text keeps about its 96-DPI size in pixels on a
@@ -47,7 +47,7 @@ FontSpec PanelFontAt(DisplayScale scale);
 struct PanelLine {
     std::string text;
     int top = 0;
-    Color32 colour;
+    Colour32 colour;
 
     bool operator==(const PanelLine&) const = default;
 };
@@ -67,6 +67,6 @@ Bitmap32 DrawInfoPanel(const Bitmap32& blank, const std::vector<PanelLine>& line
                        TextRasterizer& rasterizer, const FontSpec& font, DisplayScale scale = DisplayScale());
 
 // The whole redraw (the main window's RedrawInfoPanel) at the scene's scale:
-// new panel bitmap, the layer shown while the first tick runs, one Changed.
+// new panel bitmap, the layer shown while the first tick runs, one ComposeChanges.
 void RedrawInfoPanel(ClockScene& scene, const ClockSettings& settings, const PanelDate& date,
                      bool firstTick, int hourNow, TextRasterizer& rasterizer, const FontSpec& font);

@@ -9,12 +9,12 @@ namespace {
 
 constexpr PointF handAxis{ClockWidth / 2.0f - 1, ClockHeight / 2.0f};  // (142, 224.5)
 // Each shadow's axis lies this far right of and below the hands' axis.
-constexpr std::array<PointF, RotatingLayerCount> axisOffsets{{
+constexpr std::array<PointF, TurnedLayerCount> axisOffsets{{
     {3, 2}, {0, 0}, {3, 3}, {0, 0}, {4, 4}, {0, 0},
 }};
 // Pivots in the 96-DPI pictures: hour and minute hands of the light set on
 // their pictures' bottom edge, the rest above a tail.
-constexpr std::array<std::array<PointF, RotatingLayerCount>, 2> pivots{{
+constexpr std::array<std::array<PointF, TurnedLayerCount>, 2> pivots{{
     {{{11, 110}, {11, 110}, {8, 146}, {8, 146}, {5, 136}, {5, 136}}},
     {{{10, 96}, {10, 96}, {15, 132}, {15, 132}, {10, 136}, {10, 136}}},
 }};
@@ -43,7 +43,7 @@ SceneGeometry SceneGeometryAt(DisplayScale scale) {
     };
     g.cap = {shrunk(capLeft), shrunk(capTop), shrunk(capLeft) + scale.Pixels(capSize),
              shrunk(capTop) + scale.Pixels(capSize)};
-    for (int i = 0; i < RotatingLayerCount; ++i) {
+    for (int i = 0; i < TurnedLayerCount; ++i) {
         g.handPositions[i] = scale.Exact({handAxis.x + axisOffsets[i].x, handAxis.y + axisOffsets[i].y});
         for (int set = 0; set < 2; ++set) g.handPivots[set][i] = scale.Exact(pivots[set][i]);
     }

@@ -30,7 +30,7 @@ enum SceneLayer : int {
 };
 
 // The rotating layers, HourShadowLayer to SecondHandLayer, in layer order.
-inline constexpr int RotatingLayerCount = SecondHandLayer - HourShadowLayer + 1;
+inline constexpr int TurnedLayerCount = SecondHandLayer - HourShadowLayer + 1;
 
 struct SceneGeometry {
     DisplayScale scale;
@@ -44,8 +44,8 @@ struct SceneGeometry {
     IntRect cap;
     // Where each rotating layer's pivot lands, and its pivot in its picture
     // by hand set (light, dark).
-    std::array<PointF, RotatingLayerCount> handPositions{};
-    std::array<std::array<PointF, RotatingLayerCount>, 2> handPivots{};
+    std::array<PointF, TurnedLayerCount> handPositions{};
+    std::array<std::array<PointF, TurnedLayerCount>, 2> handPivots{};
 
     PointF HandPivot(SceneLayer layer, HandSet hands) const {
         return handPivots[hands == HandSet::Dark][layer - HourShadowLayer];

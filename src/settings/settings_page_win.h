@@ -20,7 +20,7 @@ public:
 
     // The main window, whose settings the page edits.
     void Attach(SettingsPageHost& host);
-    // Creates the hidden page with its edit boxes and hints, and shows it
+    // Creates the hidden page with its edit boxes and tooltips, and shows it
     // when it was asked for before.
     void Create();
     // The menu's "Settings page": shows and fills the page at the scale of
@@ -49,18 +49,18 @@ private:
     void OnMouseDown(int x, int y, bool left);
     void OnMouseMove(int x, int y);
     void OnLeftButtonUp(int x, int y);
-    void createEdits();
-    void createHints();
-    // Size, controls, edit font, hints and pictures at the scale of this DPI.
-    void applyScale(int dpi);
+    void CreateEdits();
+    void CreateTooltips();
+    // Size, controls, edit font, tooltips and pictures at the scale of this DPI.
+    void ApplyScale(int dpi);
     PageRect placeOf(PageRect units) const { return PagePlaceAt(units, scale_); }
-    void placeOnFirstShow();
-    void bringToFront();
-    void repaintButtons();
-    void repaint(const PageRect& area);
+    void PlaceOnFirstShow();
+    void BringToFront();
+    void RepaintButtons();
+    void RepaintArea(const PageRect& area);
     HWND edit(PageEdit control) const { return edits_[static_cast<int>(control)]; }
-    void tabFrom(HWND from, bool backwards);
-    static LRESULT CALLBACK editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void TabFrom(HWND from, bool backwards);
+    static LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     SettingsPageHost* host_ = nullptr;
     DisplayScale scale_;
@@ -73,7 +73,7 @@ private:
     std::array<HWND, PageEditCount> edits_{};
     std::array<WNDPROC, PageEditCount> editProcs_{};
     std::array<std::wstring, FileChooserCount> lastChoices_;  // each chooser opens on its last choice
-    HWND hints_ = nullptr;
+    HWND tooltips_ = nullptr;
     HFONT editFont_ = nullptr;
     HBRUSH editBrush_ = nullptr;
     HWND lastFocus_ = nullptr;

@@ -5,7 +5,7 @@
 #include "gfx/bitmap32.h"
 #include "gfx/key_colour.h"
 
-// ComposeClockImage's rule: a copy of the frame where every read-back pixel
+// ComposeFrameAndClock's rule: a copy of the frame where every read-back pixel
 // that is not the key colour becomes that colour at alpha 255. The read-back
 // has the frame's size; its alpha is not looked at.
-Bitmap32 ComposeClockImage(const Bitmap32& frame, const Bitmap32& readBack);
+Bitmap32 ComposeFrameAndClock(const Bitmap32& frame, const Bitmap32& readBack);

@@ -35,8 +35,8 @@ DisplayGeometry GeometryAt(DisplayScale scale) {
     g.messageFontPixels = message.fontPixels;
     // Where AlarmMessagePlace puts the window on a screen of no size.
     const MessagePlace origin = AlarmMessagePlace(ScreenRect{}, scale);
-    g.messageRightInset = -origin.Left;
-    g.messageBottomInset = -origin.Top;
+    g.messageRightInset = -origin.left;
+    g.messageBottomInset = -origin.top;
     g.pageWidth = scale.Pixels(PageWidth);
     g.pageHeight = scale.Pixels(PageHeight);
     g.pageEditFontPixels = scale.Pixels(PageEditFontPixels);

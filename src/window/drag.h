@@ -8,7 +8,7 @@
 
 #include "platform/busy_mark.h"
 #include "platform/pump_wait.h"
-#include "window/clock_windows.h"
+#include "window/fade_and_drag_host.h"
 
 // Who a press came from: the clock window outside the clock image, the
 // frame window, or the clock image inside the clock window.
@@ -36,17 +36,17 @@ public:
         : busy_(busy), pump_(pump), windowLeft_(windowLeft), windowTop_(windowTop) {}
 
     // x and y are in the clock window's client coordinates.
-    void Press(ClockWindows& windows, DragInput& input, PressSource source, MouseButton button, int x, int y);
-    void Move(ClockWindows& windows, DragInput& input);
-    void Release(ClockWindows& windows, DragInput& input);
+    void Press(FadeAndDragHost& windows, DragInput& input, PressSource source, MouseButton button, int x, int y);
+    void Move(FadeAndDragHost& windows, DragInput& input);
+    void Release(FadeAndDragHost& windows, DragInput& input);
     // The mouse capture went elsewhere (WM_CAPTURECHANGED, WM_CANCELMODE):
     // the release will never come, so its steps run now.
-    void CaptureLost(ClockWindows& windows, DragInput& input);
+    void CaptureLost(FadeAndDragHost& windows, DragInput& input);
 
     bool Dragging() const { return dragging_; }
 
 private:
-    void start(ClockWindows& windows, DragInput& input, MouseButton button, ScreenPoint pressed);
+    void StartDrag(FadeAndDragHost& windows, DragInput& input, MouseButton button, ScreenPoint pressed);
 
     BusyMark& busy_;
     MessagePump& pump_;

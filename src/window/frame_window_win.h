@@ -7,7 +7,7 @@
 
 #include "gfx/bitmap32.h"
 #include "platform/window_win.h"
-#include "window/clock_windows.h"
+#include "window/fade_and_drag_host.h"
 
 // Where the frame window's mouse goes: the clock window's handlers.
 class FrameMouse {

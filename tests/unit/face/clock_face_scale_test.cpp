@@ -18,9 +18,9 @@ struct ShownClock {
     explicit ShownClock(DisplayScale scale) {
         face.SetDisplayScale(scale);
         face.Load(7, [this](const IntRect& r) { repaints.push_back(r); });
-        settings.SkinIndex = 7;
-        settings.ShowDate = 1;
-        settings.ShowAmPm = 1;
+        settings.skinIndex = 7;
+        settings.showDate = 1;
+        settings.showAmPm = 1;
         face.TurnHands(HandAnglesAt(10, 8, 30, 0), true);
         face.RedrawInfoPanel(settings, {24, "Thursday", "December"}, true, 10);
         face.ShowHands(true);

@@ -12,8 +12,8 @@ TEST(ClockFace, DrawsThePanelOnlyWhenWhatItShowsChanges) {
     int repaints = 0;
     face.Load(0, [&](const IntRect&) { ++repaints; });
     ClockSettings settings;
-    settings.ShowDate = 1;
-    settings.ShowAmPm = 1;
+    settings.showDate = 1;
+    settings.showAmPm = 1;
     const PanelDate date{24, "Thursday", "December"};
 
     face.RedrawInfoPanel(settings, date, true, 10);
@@ -37,7 +37,7 @@ TEST(ClockFace, DrawsThePanelOnlyWhenWhatItShowsChanges) {
     };
     face.RedrawInfoPanel(settings, date, false, 12);
     redrawn("PM");
-    settings.SkinIndex = 7;
+    settings.skinIndex = 7;
     face.RedrawInfoPanel(settings, date, false, 12);
     redrawn("light skin");
     face.SetDisplayScale(DisplayScale(120));

@@ -17,7 +17,7 @@ namespace {
 struct LayerRow {
     SceneLayer layer;
     LayerKind kind;
-    uint8_t masterAlpha;
+    uint8_t layerAlpha;
     bool visibleAfterBuild;
     PointF place;  // location's top-left, or where the pivot lands
     int width, height;  // the picture, skin 0
@@ -25,15 +25,15 @@ struct LayerRow {
 
 TEST(ClockScene, BuildSceneMakesTheNineLayers) {
     const LayerRow rows[] = {
-        {FaceLayer, LayerKind::Positioned, 255, true, {0, 0}, 286, 449},
-        {PanelLayer, LayerKind::Positioned, 255, false, {43, 264}, 200, 100},
-        {HourShadowLayer, LayerKind::Rotating, 48, false, {145, 226.5f}, 22, 110},
-        {HourHandLayer, LayerKind::Rotating, 255, false, {142, 224.5f}, 22, 110},
-        {MinuteShadowLayer, LayerKind::Rotating, 48, false, {145, 227.5f}, 16, 146},
-        {MinuteHandLayer, LayerKind::Rotating, 255, false, {142, 224.5f}, 16, 146},
-        {SecondShadowLayer, LayerKind::Rotating, 48, false, {146, 228.5f}, 10, 200},
-        {SecondHandLayer, LayerKind::Rotating, 255, false, {142, 224.5f}, 10, 200},
-        {CapLayer, LayerKind::Positioned, 255, true, {126, 209}, 32, 32},
+        {FaceLayer, LayerKind::Upright, 255, true, {0, 0}, 286, 449},
+        {PanelLayer, LayerKind::Upright, 255, false, {43, 264}, 200, 100},
+        {HourShadowLayer, LayerKind::Turned, 48, false, {145, 226.5f}, 22, 110},
+        {HourHandLayer, LayerKind::Turned, 255, false, {142, 224.5f}, 22, 110},
+        {MinuteShadowLayer, LayerKind::Turned, 48, false, {145, 227.5f}, 16, 146},
+        {MinuteHandLayer, LayerKind::Turned, 255, false, {142, 224.5f}, 16, 146},
+        {SecondShadowLayer, LayerKind::Turned, 48, false, {146, 228.5f}, 10, 200},
+        {SecondHandLayer, LayerKind::Turned, 255, false, {142, 224.5f}, 10, 200},
+        {CapLayer, LayerKind::Upright, 255, true, {126, 209}, 32, 32},
     };
     ClockScene scene(BuiltInPictures());
     scene.BuildScene(0);
@@ -42,11 +42,11 @@ TEST(ClockScene, BuildSceneMakesTheNineLayers) {
         const Layer& layer = scene.LayerAt(row.layer);
         SCOPED_TRACE(row.layer);
         EXPECT_EQ(layer.kind, row.kind);
-        EXPECT_EQ(layer.masterAlpha, row.masterAlpha);
+        EXPECT_EQ(layer.layerAlpha, row.layerAlpha);
         EXPECT_EQ(layer.visible, row.visibleAfterBuild);
         EXPECT_EQ(layer.bitmap.Width(), row.width);
         EXPECT_EQ(layer.bitmap.Height(), row.height);
-        if (row.kind == LayerKind::Positioned) {
+        if (row.kind == LayerKind::Upright) {
             EXPECT_EQ(layer.left, row.place.x);
             EXPECT_EQ(layer.top, row.place.y);
         } else {
@@ -115,7 +115,7 @@ TEST(ClockScene, SkinFiveToSixSwapsTheHandSetAndKeepsTheAngles) {
         EXPECT_EQ(layer.pivot, pivots[i - HourShadowLayer]);
         EXPECT_EQ(layer.angle, before[i]);
         EXPECT_EQ(layer.bitmap, BuiltInSkin(6).hands[i - HourShadowLayer]);
-        EXPECT_EQ(layer.masterAlpha, LayerMasterAlpha(SceneLayer(i)));
+        EXPECT_EQ(layer.layerAlpha, LayerAlphaOf(SceneLayer(i)));
     }
     EXPECT_EQ(scene.LayerAt(FaceLayer).bitmap, BuiltInSkin(6).face);
     EXPECT_EQ(scene.LayerAt(CapLayer).bitmap, BuiltInSkin(6).hands[CapPicture]);
@@ -213,13 +213,13 @@ IntRect hourHandPixels(uint8_t skin, float angle) {
     scene.BeginUpdate();
     scene.SetVisible(CapLayer, false);
     scene.EndUpdate();
-    scene.Changed();
+    scene.ComposeChanges();
     const Bitmap32 face = scene.ClockImage().Output();
     scene.BeginUpdate();
     scene.SetAngle(HourHandLayer, angle);
     scene.SetVisible(HourHandLayer, true);
     scene.EndUpdate();
-    scene.Changed();
+    scene.ComposeChanges();
     IntRect box;
     for (int y = 0; y < ClockHeight; ++y)
         for (int x = 0; x < ClockWidth; ++x)
@@ -328,7 +328,7 @@ TEST(ClockSceneAtAScale, LayersLieWhereTheGeometryPutsThem) {
         int blends = 0;
         for (int y = 0; y < face.Height(); ++y)
             for (int x = 0; x < face.Width(); ++x) {
-                const Color32 c = face.At(x, y);
+                const Colour32 c = face.At(x, y);
                 blends += c.a != 255 || (!(c == KeyColour) && c.r > c.g + 60 && c.b > c.g + 60) ? 1 : 0;
             }
         EXPECT_EQ(blends, 0);

@@ -31,7 +31,7 @@ TEST(HandAngles, OfTimesOfDay) {
     }
 }
 
-TEST(HandAngles, TurningIsOneRepaintAndSparesAHiddenRedHand) {
+TEST(HandAngles, TurningIsOneRepaintAndSparesAHiddenSecondHand) {
     ClockScene scene(BuiltInPictures());
     scene.BuildScene(0);
     const uint64_t repaints = scene.ClockImage().RepaintCount();

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr Color32 Grey = Rgba(128, 128, 128);
-constexpr Color32 LightGrey = Rgba(208, 208, 208);
-constexpr Color32 Blank = Rgba(255, 255, 255, 0);
+constexpr Colour32 Grey = Rgba(128, 128, 128);
+constexpr Colour32 LightGrey = Rgba(208, 208, 208);
+constexpr Colour32 Blank = Rgba(255, 255, 255, 0);
 
 struct FontRow {
     int pixelsPerInch;
@@ -32,19 +32,19 @@ TEST(InfoPanel, FontSizeRoundsHalvesToEven) {
 }
 
 TEST(InfoPanel, ColourBySkin) {
-    for (uint8_t skin = 0; skin < SkinCount; ++skin) EXPECT_EQ(InfoPanelColor(skin), skin <= 5 ? Grey : LightGrey);
+    for (uint8_t skin = 0; skin < SkinCount; ++skin) EXPECT_EQ(InfoPanelColour(skin), skin <= 5 ? Grey : LightGrey);
 }
 
 ClockSettings settingsWith(uint8_t date, uint8_t alarm, uint8_t amPm, uint8_t alarmEnabled, uint8_t skin = 0) {
     ClockSettings s;
-    s.ShowDate = date;
-    s.ShowAlarm = alarm;
-    s.ShowAmPm = amPm;
-    s.SkinIndex = skin;
-    s.Recurrent.Enabled = alarmEnabled;
-    s.Recurrent.Hour = 7;
-    s.Recurrent.Minute = 5;
-    s.OneTime.Enabled = 1;
+    s.showDate = date;
+    s.showAlarm = alarm;
+    s.showAmPm = amPm;
+    s.skinIndex = skin;
+    s.recurrent.enabled = alarmEnabled;
+    s.recurrent.hour = 7;
+    s.recurrent.minute = 5;
+    s.oneTime.enabled = 1;
     return s;
 }
 
@@ -74,8 +74,8 @@ TEST(InfoPanel, LinesFollowTheOptions) {
     for (const auto& row : rows) EXPECT_EQ(PanelLines(row.settings, row.date, row.hourNow), row.lines) << row.name;
 
     ClockSettings midnightAlarm = settingsWith(0, 1, 0, 1);
-    midnightAlarm.Recurrent.Hour = 0;
-    midnightAlarm.Recurrent.Minute = 0;
+    midnightAlarm.recurrent.hour = 0;
+    midnightAlarm.recurrent.minute = 0;
     EXPECT_EQ(PanelLines(midnightAlarm, {}, 0).at(0).text, "A 00:00");
 }
 

@@ -107,8 +107,8 @@ TEST(DisplayGeometry, AtNinetySixDpiIsTodaysProgram) {
     EXPECT_EQ(g.messageWidth, message.Width());
     EXPECT_EQ(g.messageHeight, message.Height());
     const MessagePlace place = AlarmMessagePlace(ScreenRect{0, 0, 1920, 1080});
-    EXPECT_EQ(g.messageRightInset, 1920 - place.Left);
-    EXPECT_EQ(g.messageBottomInset, 1080 - place.Top);
+    EXPECT_EQ(g.messageRightInset, 1920 - place.left);
+    EXPECT_EQ(g.messageBottomInset, 1080 - place.top);
 
     EXPECT_EQ(g.pageWidth, PageWidth);
     EXPECT_EQ(g.pageHeight, PageHeight);
@@ -198,7 +198,7 @@ TEST(DisplayGeometry, PageControlsNeverMeetWhereTheyAreApartAtNinetySixDpi) {
     std::vector<PageRect> places;
     for (int i = 0; i < PageSwitchCount; ++i) places.push_back(SwitchPlace(static_cast<PageSwitch>(i)));
     for (int i = 0; i < PageEditCount; ++i)
-        if (static_cast<PageEdit>(i) != PageEdit::FocusParking) places.push_back(EditAt(static_cast<PageEdit>(i)).place);
+        if (static_cast<PageEdit>(i) != PageEdit::OffPageFocus) places.push_back(EditAt(static_cast<PageEdit>(i)).place);
     for (int i = 0; i < PageButtonCount; ++i) places.push_back(ButtonAt(static_cast<PageButton>(i)).place);
     const auto edges = [](PageRect r) { return IntRect{r.left, r.top, r.left + r.width, r.top + r.height}; };
     for (int dpi : testedDpis) {
@@ -277,7 +277,7 @@ TEST(ScaledPictures, HandsAndCapTurnAboutTheScaledAxis) {
                                   g.scale.Pixels(normalPicture.Height()), PixelAlpha::Straight);
         };
         for (const auto& [folder, hands] : {std::pair{"light", HandSet::Light}, std::pair{"dark", HandSet::Dark}}) {
-            for (int i = 0; i < RotatingLayerCount; ++i) {
+            for (int i = 0; i < TurnedLayerCount; ++i) {
                 const auto layer = static_cast<SceneLayer>(HourShadowLayer + i);
                 const std::string name = std::string("hands/") + folder + "/" + names[i] + ".png";
                 const PointF shift = inkShift(assetFile(name), load(name), s);

@@ -1,4 +1,4 @@
-// A ClockWindows, DragInput and message pump that write down what is asked of them.
+// A FadeAndDragHost, DragInput and message pump that write down what is asked of them.
 #pragma once
 
 #include <functional>
@@ -6,28 +6,28 @@
 #include <vector>
 
 #include "fakes/recording_pump.h"
-#include "window/clock_windows.h"
+#include "window/fade_and_drag_host.h"
 #include "window/drag.h"
 
-class RecordingWindows : public ClockWindows, public DragInput {
+class RecordingWindows : public FadeAndDragHost, public DragInput {
 public:
-    void ComposeClockImage() override { log("compose"); }
+    void ComposeFrameAndClock() override { log("compose"); }
     void ShowComposite(uint8_t alpha) override {
         log("composite " + std::to_string(alpha));
         now += compositeCost;
     }
-    void ShowFrameBitmap(uint8_t alpha) override { log("frame " + std::to_string(alpha)); }
-    void SetMainAlpha(bool on, uint8_t value) override {
+    void ShowPlainFrame(uint8_t alpha) override { log("frame " + std::to_string(alpha)); }
+    void SetClockAlpha(bool on, uint8_t value) override {
         log(on ? "main alpha " + std::to_string(value) : "main alpha off");
     }
-    void ShowMain() override { log("show main"); }
-    void HideMain() override { log("hide main"); }
-    void BringMainToFront() override { log("raise main"); }
+    void ShowClock() override { log("show main"); }
+    void HideClock() override { log("hide main"); }
+    void BringClockToFront() override { log("raise main"); }
     void ShowFrame() override { log("show frame"); }
     void BringFrameToFront() override { log("raise frame"); }
-    ScreenPoint MainPlace() override { return main; }
+    ScreenPoint ClockPlace() override { return main; }
     ScreenPoint FramePlace() override { return frame; }
-    void MoveMain(ScreenPoint p) override {
+    void MoveClock(ScreenPoint p) override {
         main = p;
         log("main to " + std::to_string(p.x) + "," + std::to_string(p.y));
     }

@@ -1,4 +1,4 @@
-#include "window/desktop_windows_win.h"
+#include "window/clock_on_desktop_win.h"
 
 #include <cstring>
 
@@ -38,7 +38,7 @@ void setTopmost(HWND window, bool on) {
 
 }  // namespace
 
-bool DesktopWindows::CreateFrame(const std::wstring& programFolder, const DisplayGeometry& geometry) {
+bool ClockOnDesktop::CreateFrame(const std::wstring& programFolder, const DisplayGeometry& geometry) {
     framePicture_ = LoadFramePicture(programFolder, geometry.scale, clock_);
     if (!framePicture_) return false;
     clockImage_ = geometry.clockImage;
@@ -49,7 +49,7 @@ bool DesktopWindows::CreateFrame(const std::wstring& programFolder, const Displa
     return frame_->Create(windowRect(clock_), topmost);
 }
 
-bool DesktopWindows::ChangeScale(const std::wstring& programFolder, const DisplayGeometry& geometry,
+bool ClockOnDesktop::ChangeScale(const std::wstring& programFolder, const DisplayGeometry& geometry,
                                  const ScreenRect& window) {
     auto picture = LoadFramePicture(programFolder, geometry.scale, clock_);
     if (!picture) return false;
@@ -60,11 +60,11 @@ bool DesktopWindows::ChangeScale(const std::wstring& programFolder, const Displa
             SetWindowPos(each, nullptr, window.left, window.top, window.Width(), window.Height(),
                          SWP_NOZORDER | SWP_NOACTIVATE);
     // At rest the frame shows its picture in full under the clock.
-    if (!composite_ && IsWindowVisible(clock_)) ShowFrameBitmap(255);
+    if (!composite_ && IsWindowVisible(clock_)) ShowPlainFrame(255);
     return true;
 }
 
-void DesktopWindows::FadeIn(const std::function<void()>& underWay) {
+void ClockOnDesktop::FadeIn(const std::function<void()>& underWay) {
     // The frame decoded once, for the composite and then the rest picture,
     // which is made while the fade is under way.
     fadeFrame_ = framePicture_->Picture();
@@ -76,42 +76,42 @@ void DesktopWindows::FadeIn(const std::function<void()>& underWay) {
     fadeFrame_.reset();
 }
 
-void DesktopWindows::FadeOut() {
+void ClockOnDesktop::FadeOut() {
     if (frame_ && IsWindowVisible(clock_)) FadeOutClock(*this, FadeMilliseconds);
 }
 
-void DesktopWindows::MoveToCorner(Corner corner, const ScreenRect& monitor) {
+void ClockOnDesktop::MoveToCorner(Corner corner, const ScreenRect& monitor) {
     const RECT r = windowRect(clock_);
     MoveTo(CornerPlace(corner, monitor, r.right - r.left, r.bottom - r.top));
 }
 
-void DesktopWindows::MoveTo(ScreenPoint place) {
+void ClockOnDesktop::MoveTo(ScreenPoint place) {
     MoveFrame(place);
-    MoveMain(place);
+    MoveClock(place);
 }
 
-void DesktopWindows::SetStayOnTop(bool on) {
+void ClockOnDesktop::SetStayOnTop(bool on) {
     if (frame_) setTopmost(frame_->Handle(), on);
     setTopmost(clock_, on);
 }
 
-void DesktopWindows::PressOnClockWindow(MouseButton button, int x, int y) {
+void ClockOnDesktop::PressOnClockWindow(MouseButton button, int x, int y) {
     const RoutedPress press = RouteClockWindowPress(x, y, clockImage_);
     drag_.Press(*this, *this, press.source, button, press.x, press.y);
 }
 
-void DesktopWindows::FrameMouseDown(MouseButton button, int x, int y) {
+void ClockOnDesktop::FrameMouseDown(MouseButton button, int x, int y) {
     const RoutedPress press = RouteFramePress(x, y);
     drag_.Press(*this, *this, press.source, button, press.x, press.y);
 }
 
-void DesktopWindows::MouseMoved() { drag_.Move(*this, *this); }
+void ClockOnDesktop::MouseMoved() { drag_.Move(*this, *this); }
 
-void DesktopWindows::MouseReleased() { drag_.Release(*this, *this); }
+void ClockOnDesktop::MouseReleased() { drag_.Release(*this, *this); }
 
-void DesktopWindows::CaptureLost() { drag_.CaptureLost(*this, *this); }
+void ClockOnDesktop::CaptureLost() { drag_.CaptureLost(*this, *this); }
 
-Bitmap32 DesktopWindows::readClockWindowPixels() {
+Bitmap32 ClockOnDesktop::ReadClockWindowPixels() {
     RECT client{};
     GetClientRect(clock_, &client);
     Bitmap32 pixels(client.right, client.bottom);
@@ -136,18 +136,18 @@ Bitmap32 DesktopWindows::readClockWindowPixels() {
     return pixels;
 }
 
-void DesktopWindows::ComposeClockImage() {
+void ClockOnDesktop::ComposeFrameAndClock() {
     if (!framePicture_) return;
-    const Bitmap32 clock = readClockWindowPixels();
-    composite_ = std::make_unique<FramePicture>(fadeFrame_ ? ::ComposeClockImage(*fadeFrame_, clock)
-                                                           : ::ComposeClockImage(framePicture_->Picture(), clock));
+    const Bitmap32 clock = ReadClockWindowPixels();
+    composite_ = std::make_unique<FramePicture>(fadeFrame_ ? ::ComposeFrameAndClock(*fadeFrame_, clock)
+                                                           : ::ComposeFrameAndClock(framePicture_->Picture(), clock));
 }
 
-void DesktopWindows::ShowComposite(uint8_t alpha) {
+void ClockOnDesktop::ShowComposite(uint8_t alpha) {
     if (frame_ && composite_) composite_->Show(frame_->Handle(), alpha);
 }
 
-void DesktopWindows::ShowFrameBitmap(uint8_t alpha) {
+void ClockOnDesktop::ShowPlainFrame(uint8_t alpha) {
     composite_.reset();
     if (frame_ && restPicture_) restPicture_->Show(frame_->Handle(), alpha);
     else if (frame_ && framePicture_) FramePicture(framePicture_->Picture()).Show(frame_->Handle(), alpha);
@@ -155,55 +155,55 @@ void DesktopWindows::ShowFrameBitmap(uint8_t alpha) {
 }
 
 
-void DesktopWindows::SetMainAlpha(bool on, uint8_t value) {
-    SetLayeredWindowAttributes(clock_, ToColorRef(KeyColour), value, LWA_COLORKEY | (on ? LWA_ALPHA : 0));
+void ClockOnDesktop::SetClockAlpha(bool on, uint8_t value) {
+    SetLayeredWindowAttributes(clock_, ToColourRef(KeyColour), value, LWA_COLORKEY | (on ? LWA_ALPHA : 0));
 }
 
-void DesktopWindows::ShowMain() { ShowWindow(clock_, SW_SHOW); }
+void ClockOnDesktop::ShowClock() { ShowWindow(clock_, SW_SHOW); }
 
-void DesktopWindows::HideMain() { ShowWindow(clock_, SW_HIDE); }
+void ClockOnDesktop::HideClock() { ShowWindow(clock_, SW_HIDE); }
 
-void DesktopWindows::BringMainToFront() { raiseWindow(clock_); }
+void ClockOnDesktop::BringClockToFront() { raiseWindow(clock_); }
 
-void DesktopWindows::ShowFrame() {
+void ClockOnDesktop::ShowFrame() {
     if (frame_) ShowWindow(frame_->Handle(), SW_SHOWNA);
 }
 
-void DesktopWindows::BringFrameToFront() {
+void ClockOnDesktop::BringFrameToFront() {
     if (frame_) raiseWindow(frame_->Handle());
 }
 
-ScreenPoint DesktopWindows::MainPlace() { return placeOf(clock_); }
+ScreenPoint ClockOnDesktop::ClockPlace() { return placeOf(clock_); }
 
-ScreenPoint DesktopWindows::FramePlace() { return frame_ ? placeOf(frame_->Handle()) : MainPlace(); }
+ScreenPoint ClockOnDesktop::FramePlace() { return frame_ ? placeOf(frame_->Handle()) : ClockPlace(); }
 
-void DesktopWindows::MoveMain(ScreenPoint place) { moveWindow(clock_, place); }
+void ClockOnDesktop::MoveClock(ScreenPoint place) { moveWindow(clock_, place); }
 
-void DesktopWindows::MoveFrame(ScreenPoint place) {
+void ClockOnDesktop::MoveFrame(ScreenPoint place) {
     if (frame_) moveWindow(frame_->Handle(), place);
 }
 
-void DesktopWindows::DispatchPending() { ProcessMessages(); }
+void ClockOnDesktop::DispatchPending() { ProcessMessages(); }
 
-void DesktopWindows::Sleep(unsigned milliseconds) { ::Sleep(milliseconds); }
+void ClockOnDesktop::Sleep(unsigned milliseconds) { ::Sleep(milliseconds); }
 
-uint64_t DesktopWindows::Milliseconds() { return pump_.MonotonicMilliseconds(); }
+uint64_t ClockOnDesktop::Milliseconds() { return pump_.MonotonicMilliseconds(); }
 
-ScreenPoint DesktopWindows::Pointer() {
+ScreenPoint ClockOnDesktop::Pointer() {
     POINT p{};
     GetCursorPos(&p);
     return {p.x, p.y};
 }
 
-void DesktopWindows::CaptureMouse() {
+void ClockOnDesktop::CaptureMouse() {
     if (frame_) SetCapture(frame_->Handle());
 }
 
-void DesktopWindows::ReleaseMouse() {
+void ClockOnDesktop::ReleaseMouse() {
     if (frame_ && GetCapture() == frame_->Handle()) ReleaseCapture();
 }
 
-bool DesktopWindows::ButtonDown(MouseButton button) {
+bool ClockOnDesktop::ButtonDown(MouseButton button) {
     const int key = button == MouseButton::Left ? VK_LBUTTON : button == MouseButton::Middle ? VK_MBUTTON : VK_RBUTTON;
     return (GetKeyState(key) & 0x8000) != 0;
 }
