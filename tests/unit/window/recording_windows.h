@@ -18,18 +18,18 @@ public:
     }
     void ShowPlainFrame(uint8_t alpha) override { log("frame " + std::to_string(alpha)); }
     void SetClockAlpha(bool on, uint8_t value) override {
-        log(on ? "main alpha " + std::to_string(value) : "main alpha off");
+        log(on ? "clock alpha " + std::to_string(value) : "clock alpha off");
     }
-    void ShowClock() override { log("show main"); }
-    void HideClock() override { log("hide main"); }
-    void BringClockToFront() override { log("raise main"); }
+    void ShowClock() override { log("show clock"); }
+    void HideClock() override { log("hide clock"); }
+    void BringClockToFront() override { log("raise clock"); }
     void ShowFrame() override { log("show frame"); }
     void BringFrameToFront() override { log("raise frame"); }
-    ScreenPoint ClockPlace() override { return main; }
+    ScreenPoint ClockPlace() override { return clock; }
     ScreenPoint FramePlace() override { return frame; }
     void MoveClock(ScreenPoint p) override {
-        main = p;
-        log("main to " + std::to_string(p.x) + "," + std::to_string(p.y));
+        clock = p;
+        log("clock to " + std::to_string(p.x) + "," + std::to_string(p.y));
     }
     void MoveFrame(ScreenPoint p) override {
         frame = p;
@@ -52,7 +52,7 @@ public:
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
 
     std::vector<std::string> calls;
-    ScreenPoint main{100, 200};
+    ScreenPoint clock{100, 200};
     ScreenPoint frame{100, 200};
     ScreenPoint pointer{150, 260};
     bool buttonDown = true;
