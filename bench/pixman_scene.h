@@ -1,5 +1,5 @@
 // The clock scene composed by pixman, the yardstick for our compositor: the
-// same pictures premultiplied once, OVER with the same layerAlpha alphas, the
+// same pictures premultiplied once, OVER with the same layer alphas, the
 // hands through pixman's bilinear affine transform.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 class PixmanScene {
 public:
-    // Takes the pictures, places and layerAlpha alphas of `image`'s layers.
+    // Takes the pictures, places and layer alphas of `image`'s layers.
     explicit PixmanScene(const LayeredImage& image);
     ~PixmanScene();
     PixmanScene(const PixmanScene&) = delete;

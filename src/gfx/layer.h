@@ -1,5 +1,5 @@
 // One layer of a LayeredImage: a bitmap either placed one to one at a
-// pixel position or turned about a pivot, drawn in blend mode with a layerAlpha
+// pixel position or turned about a pivot, drawn in blend mode with a layer
 // alpha.
 #pragma once
 
