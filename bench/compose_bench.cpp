@@ -43,7 +43,7 @@ constexpr int MillisecondsPerHalfDay = 12 * 3600 * 1000;
 
 void turnTo(ClockScene& scene, int millisecondOfDay) {
     const int s = millisecondOfDay / 1000;
-    TurnHands(scene, HandAnglesAt(static_cast<uint16_t>(s / 3600), static_cast<uint16_t>(s / 60 % 60),
+    scene.TurnHands(HandAnglesAt(static_cast<uint16_t>(s / 3600), static_cast<uint16_t>(s / 60 % 60),
                                   static_cast<uint16_t>(s % 60), static_cast<uint16_t>(millisecondOfDay % 1000)),
               true);
 }
@@ -60,7 +60,7 @@ std::unique_ptr<ClockScene> runningScene(uint8_t skin, DisplayScale scale) {
     settings.recurrent.hour = 7;
     settings.recurrent.minute = 30;
     turnTo(*scene, ((10 * 60 + 8) * 60 + 30) * 1000);
-    RedrawInfoPanel(*scene, settings, {16, "Wednesday", "December"}, true, 10, text, PanelFontAt(scale));
+    scene->RedrawInfoPanel(settings, {16, "Wednesday", "December", 4}, true, 10, text, PanelFontAt(scale));
     scene->ShowHands(true);
     return scene;
 }

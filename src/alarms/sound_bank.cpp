@@ -64,13 +64,12 @@ SoundBank::~SoundBank() = default;
 bool SoundBank::StartSound(SoundId player) {
     auto failure = players_[static_cast<std::size_t>(player)]->Start();
     if (!failure) return true;
-    lastError_ = std::move(*failure);
     // The click is decoration: a machine without a sound device must not get
     // a notice in front of the dial at every start, only when a beep, a
     // spoken hour or an alarm stays silent.
     if (!reported_ && player != SoundId::Click) {
         reported_ = true;
-        reporter_.SoundFailed(lastError_);
+        reporter_.SoundFailed(*failure);
     }
     return false;
 }

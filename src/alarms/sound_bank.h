@@ -74,12 +74,8 @@ public:
 
     bool Playing(SoundId player) const;
 
-    // The device's text of the latest failure; empty until one happens.
-    const std::string& LastError() const { return lastError_; }
-
 private:
     std::array<std::unique_ptr<AudioPlayer>, SoundCount> players_;
     SoundFailureReporter& reporter_;
     bool reported_ = false;
-    std::string lastError_;
 };

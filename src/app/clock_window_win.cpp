@@ -8,6 +8,7 @@
 #include "platform/local_clock_win.h"
 #include "platform/message_loop_win.h"
 #include "platform/monitors_win.h"
+#include "platform/owned_handle_win.h"
 #include "platform/program_path_win.h"
 #include "platform/ui_apartment_win.h"
 #include "platform/wide_text_win.h"
@@ -240,11 +241,10 @@ void ClockWindow::Paint(HDC dc, const RECT& client) {
                            {client.left, image.top, image.left, image.bottom},
                            {image.right, image.top, client.right, image.bottom}};
     const Bitmap32* picture = face_.Image();
-    HBRUSH seeThrough = CreateSolidBrush(ToColourRef(KeyColour));
+    const GdiObject<HBRUSH> seeThrough(CreateSolidBrush(ToColourRef(KeyColour)));
     for (const RECT& strip : around)
-        if (strip.right > strip.left && strip.bottom > strip.top) FillRect(dc, &strip, seeThrough);
-    if (!picture) FillRect(dc, &image, seeThrough);
-    DeleteObject(seeThrough);
+        if (strip.right > strip.left && strip.bottom > strip.top) FillRect(dc, &strip, seeThrough.Get());
+    if (!picture) FillRect(dc, &image, seeThrough.Get());
     if (picture) PaintBitmap(dc, *picture, image.left, image.top);
 }
 
@@ -339,8 +339,7 @@ void ClockWindow::OpenHelpPage() { OpenMaximized(Handle(), programFolder_ + L"or
 
 void ClockWindow::ToggleStayOnTop() {
     ClockSettings& s = settings_.Record();
-    // Any stored "on" byte, 2 included, switches off.
-    s.stayOnTop = s.stayOnTop != 0 ? 0 : 1;
+    s.stayOnTop = ToggledByMenu(s.stayOnTop);
     ApplyStayOnTop(s.stayOnTop != 0);
     SaveSettingsAndRearmWake();
 }

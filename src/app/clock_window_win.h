@@ -140,7 +140,7 @@ private:
     void SmoothMotionSwitched() override;
 
     // ClockOnDesktopOwner
-    void PaintClockWindow(HDC dc, const RECT& client) override { Paint(dc, client); }
+    const Bitmap32* ClockImage() override { return face_.Image(); }
     bool PageOrAlarmVisible() override;
     void OpenMenuAt(ScreenPoint place) override;
 

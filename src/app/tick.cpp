@@ -12,7 +12,7 @@ struct ReleaseOnExit {
 
 PanelDate PanelDateOf(const ClockReading& reading) {
     return {reading.day, std::string(WeekdayNames.at(reading.dayOfWeek - 1)),
-            std::string(MonthNames.at(reading.month - 1))};
+            std::string(MonthNames.at(reading.month - 1)), reading.dayOfWeek};
 }
 
 void Tick::Run(const ClockReading& reading, const ClockSettings& settings, TickDuties& duties) {

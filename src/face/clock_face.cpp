@@ -50,7 +50,7 @@ void ClockFace::SetDisplayScale(DisplayScale scale) {
 const Bitmap32* ClockFace::Image() const { return scene_ ? &scene_->ClockImage().Output() : nullptr; }
 
 void ClockFace::TurnHands(const HandAngles& angles, bool showSecondHand) {
-    if (scene_) ::TurnHands(*scene_, angles, showSecondHand);
+    if (scene_) scene_->TurnHands(angles, showSecondHand);
 }
 
 void ClockFace::ShowHands(bool showSecondHand) {
@@ -70,7 +70,7 @@ void ClockFace::RedrawInfoPanel(const ClockSettings& settings, const PanelDate& 
     if (!scene_) return;
     auto shown = PanelToDraw(settings, date, hourNow);
     if (!firstTick && panelShown_ == shown) return;
-    ::RedrawInfoPanel(*scene_, settings, date, firstTick, hourNow, text_, shown.second);
+    scene_->RedrawInfoPanel(settings, date, firstTick, hourNow, text_, shown.second);
     panelShown_ = std::move(shown);
 }
 

@@ -87,3 +87,28 @@ void ClockScene::SetSecondHandVisible(bool visible) {
     image_.EndUpdate();
     image_.ComposeChanges();
 }
+
+void ClockScene::TurnHands(const HandAngles& angles, bool showSecondHand) {
+    BeginUpdate();
+    SetAngle(HourShadowLayer, angles.hour);
+    SetAngle(HourHandLayer, angles.hour);
+    SetAngle(MinuteShadowLayer, angles.minute);
+    SetAngle(MinuteHandLayer, angles.minute);
+    if (showSecondHand) {
+        SetAngle(SecondShadowLayer, angles.second);
+        SetAngle(SecondHandLayer, angles.second);
+    }
+    EndUpdate();
+    ComposeChanges();
+}
+
+void ClockScene::RedrawInfoPanel(const ClockSettings& settings, const PanelDate& date, bool firstTick, int hourNow,
+                                 TextRasterizer& rasterizer, const FontSpec& font) {
+    BeginUpdate();
+    if (firstTick) SetVisible(PanelLayer, true);
+    SetPanelBitmap(
+        DrawInfoPanel(pictures_.panel, PanelLines(settings, date, hourNow), rasterizer, font, geometry_.scale));
+    image_.SetLayerAlpha(PanelLayer, 255);
+    EndUpdate();
+    ComposeChanges();
+}

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "face/hand_angles.h"
+#include "face/info_panel.h"
 #include "face/scene_geometry.h"
 #include "face/scene_pictures.h"
 #include "gfx/layered_image.h"
@@ -36,6 +38,14 @@ public:
     void ShowHands(bool withSecondHand);
     // The second hand and its shadow appear or vanish together, in one repaint.
     void SetSecondHandVisible(bool visible);
+
+    // One update: each shadow, then its hand, to its angle; the second pair
+    // only when the second hand is shown. One repaint.
+    void TurnHands(const HandAngles& angles, bool showSecondHand);
+    // The panel drawn anew on its blank at the scene's scale: the layer shown
+    // while the first tick runs, one repaint.
+    void RedrawInfoPanel(const ClockSettings& settings, const PanelDate& date, bool firstTick, int hourNow,
+                         TextRasterizer& rasterizer, const FontSpec& font);
 
     // Layer access for the tick, the info panel and the tests.
     void SetAngle(SceneLayer layer, float degrees) { image_.SetAngle(layer, degrees); }

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "face/clock_scene.h"
-
 struct HandAngles {
     float hour = 0;
     float minute = 0;
@@ -14,7 +12,3 @@ struct HandAngles {
 
 // Worked in long double and handed over as single-precision floats.
 HandAngles HandAnglesAt(uint16_t hour, uint16_t minute, uint16_t second, uint16_t millisecond);
-
-// One update of the scene: each shadow, then its hand, to its angle; the
-// second pair only when the second hand is shown. One ComposeChanges at the end.
-void TurnHands(ClockScene& scene, const HandAngles& angles, bool showSecondHand);

@@ -1,9 +1,8 @@
-// The info panel's lines, colours and font size from the settings, and the
-// panel bitmap drawn and put into the scene.
+// The info panel's lines and colours from the settings, and the panel
+// bitmap drawn with them.
 #include "face/info_panel.h"
 
 #include "face/skins.h"
-#include "gfx/round_half_even.h"
 #include "gfx/text_coverage.h"
 
 namespace {
@@ -19,24 +18,6 @@ Colour32 InfoPanelColour(uint8_t skinIndex) {
     return HasDarkFace(skinIndex) ? Rgba(128, 128, 128) : Rgba(208, 208, 208);
 }
 
-int PanelFontPoints(int pixelsPerInch) {
-    const int ppi = DisplayScale(pixelsPerInch).Dpi();
-    return RoundHalfEven(1344, ppi);
-}
-
-FontSpec PanelFont(int pixelsPerInch) {
-    const int ppi = DisplayScale(pixelsPerInch).Dpi();
-    const int points = PanelFontPoints(ppi);
-    // As MulDiv(points, ppi, 72): halves away from zero.
-    return {.family = "Arial", .bold = true, .emPixels = (points * ppi * 2 + 72) / 144};
-}
-
-FontSpec PanelFontAt(DisplayScale scale) {
-    FontSpec font = PanelFont(DisplayScale::BaseDpi);
-    font.emPixels = scale.Pixels(font.emPixels);
-    return font;
-}
-
 std::vector<PanelLine> PanelLines(const ClockSettings& settings, const PanelDate& date, int hourNow) {
     const Colour32 colour = InfoPanelColour(settings.skinIndex);
     std::vector<PanelLine> lines;
@@ -46,8 +27,7 @@ std::vector<PanelLine> PanelLines(const ClockSettings& settings, const PanelDate
                          colour});
     if (settings.showAmPm) lines.push_back({hourNow < 12 ? "AM" : "PM", TopAmPm, colour});
     if (settings.showDate) {
-        const bool weekend = !date.dayName.empty() && date.dayName.front() == 'S';
-        lines.push_back({date.dayName, TopWeekday, weekend ? WeekendRed : colour});
+        lines.push_back({date.dayName, TopWeekday, IsWeekend(date.dayOfWeek) ? WeekendRed : colour});
     }
     return lines;
 }
@@ -60,15 +40,4 @@ Bitmap32 DrawInfoPanel(const Bitmap32& blank, const std::vector<PanelLine>& line
         DrawAntialiasedText(panel, rasterizer, font, line.text, left, scale.Pixels(line.top), line.colour);
     }
     return panel;
-}
-
-void RedrawInfoPanel(ClockScene& scene, const ClockSettings& settings, const PanelDate& date, bool firstTick,
-                     int hourNow, TextRasterizer& rasterizer, const FontSpec& font) {
-    scene.BeginUpdate();
-    if (firstTick) scene.SetVisible(PanelLayer, true);
-    scene.SetPanelBitmap(DrawInfoPanel(scene.Pictures().panel, PanelLines(settings, date, hourNow), rasterizer,
-                                       font, scene.Geometry().scale));
-    scene.ClockImage().SetLayerAlpha(PanelLayer, 255);
-    scene.EndUpdate();
-    scene.ComposeChanges();
 }

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "face/info_panel.h"
+#include "gfx/round_half_even.h"
 
 namespace {
 
@@ -48,4 +48,22 @@ SceneGeometry SceneGeometryAt(DisplayScale scale) {
         for (int set = 0; set < 2; ++set) g.handPivots[set][i] = scale.Exact(pivots[set][i]);
     }
     return g;
+}
+
+int PanelFontPoints(int pixelsPerInch) {
+    const int ppi = DisplayScale(pixelsPerInch).Dpi();
+    return RoundHalfEven(1344, ppi);
+}
+
+FontSpec PanelFont(int pixelsPerInch) {
+    const int ppi = DisplayScale(pixelsPerInch).Dpi();
+    const int points = PanelFontPoints(ppi);
+    // As MulDiv(points, ppi, 72): halves away from zero.
+    return {.family = "Arial", .bold = true, .emPixels = (points * ppi * 2 + 72) / 144};
+}
+
+FontSpec PanelFontAt(DisplayScale scale) {
+    FontSpec font = PanelFont(DisplayScale::BaseDpi);
+    font.emPixels = scale.Pixels(font.emPixels);
+    return font;
 }

@@ -13,3 +13,6 @@ struct ClockReading {
     uint8_t month = 1;         // 1 to 12
     uint8_t dayOfWeek = 1;     // 1 for Sunday to 7 for Saturday
 };
+
+// Saturday and Sunday, the days the panel shows its weekday in red.
+inline bool IsWeekend(uint8_t dayOfWeek) { return dayOfWeek == 1 || dayOfWeek == 7; }

@@ -60,6 +60,14 @@ struct ClockSettings {
 inline constexpr uint8_t SmoothMotionOnByte = 255;
 inline bool SmoothMotionOn(const ClockSettings& settings) { return settings.smoothMotion == SmoothMotionOnByte; }
 
+// The two switches of an option byte, each kept as the user has always seen it.
+// The popup menu's check mark shows any byte but 0 as on, so its item turns
+// any such byte (2 included) off and 0 on.
+inline uint8_t ToggledByMenu(uint8_t byte) { return byte != 0 ? 0 : 1; }
+// A page switch flips the lowest bit alone and keeps the others as the file
+// held them: a stored 2 (on) becomes 3, still on.
+inline uint8_t ToggledByPage(uint8_t byte) { return static_cast<uint8_t>(byte ^ 1); }
+
 // The skins are numbered from 0; a number out of range (a file from
 // elsewhere) shows skin 0, the default.
 inline constexpr uint8_t SkinCount = 10;

@@ -78,7 +78,7 @@ void SettingsPage::ToggleSwitch(PageSwitch control) {
     if (control == PageSwitch::SmoothMotion)
         field = field != 0 ? 0 : SmoothMotionOnByte;
     else
-        field ^= 1;
+        field = ToggledByPage(field);
     view_.ShowSwitch(control, LookOf(control));
 
     if (control == PageSwitch::ShowSecondHand) host_.SetSecondHandVisible(field != 0);

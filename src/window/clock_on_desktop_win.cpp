@@ -1,6 +1,5 @@
 #include "window/clock_on_desktop_win.h"
 
-#include <cstring>
 
 #include "platform/dib_win.h"
 #include "platform/message_loop_win.h"
@@ -96,12 +95,16 @@ void ClockOnDesktop::SetStayOnTop(bool on) {
 }
 
 void ClockOnDesktop::PressOnClockWindow(MouseButton button, int x, int y) {
-    const RoutedPress press = RouteClockWindowPress(x, y, clockImage_);
-    drag_.Press(*this, *this, press.source, button, press.x, press.y);
+    Press(RouteClockWindowPress(x, y, clockImage_), button);
 }
 
 void ClockOnDesktop::FrameMouseDown(MouseButton button, int x, int y) {
-    const RoutedPress press = RouteFramePress(x, y);
+    Press(RouteFramePress(x, y), button);
+}
+
+void ClockOnDesktop::Press(const RoutedPress& press, MouseButton button) {
+    if (button == MouseButton::Right)
+        return owner_.OpenMenuAt(RaiseAndPlaceMenu(*this, press, owner_.PageOrAlarmVisible()));
     drag_.Press(*this, *this, press.source, button, press.x, press.y);
 }
 
@@ -111,36 +114,12 @@ void ClockOnDesktop::MouseReleased() { drag_.Release(*this, *this); }
 
 void ClockOnDesktop::CaptureLost() { drag_.CaptureLost(*this, *this); }
 
-Bitmap32 ClockOnDesktop::ReadClockWindowPixels() {
-    RECT client{};
-    GetClientRect(clock_, &client);
-    Bitmap32 pixels(client.right, client.bottom);
-    if (pixels.Empty()) return pixels;
-    const BITMAPINFO info = TopDownBitmapInfo(client.right, client.bottom);
-    void* bits = nullptr;
-    HDC screen = GetDC(clock_);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP dib = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (dib && bits) {
-        HGDIOBJ old = SelectObject(memory, dib);
-        owner_.PaintClockWindow(memory, client);
-        GdiFlush();
-        // The layout is Bitmap32's; GDI leaves the alpha bytes undefined and
-        // the composite does not look at them.
-        std::memcpy(pixels.Bytes(), bits, static_cast<size_t>(client.right) * client.bottom * 4);
-        SelectObject(memory, old);
-    }
-    if (dib) DeleteObject(dib);
-    DeleteDC(memory);
-    ReleaseDC(clock_, screen);
-    return pixels;
-}
-
 void ClockOnDesktop::ComposeFrameAndClock() {
     if (!framePicture_) return;
-    const Bitmap32 clock = ReadClockWindowPixels();
-    composite_ = std::make_unique<FramePicture>(fadeFrame_ ? ::ComposeFrameAndClock(*fadeFrame_, clock)
-                                                           : ::ComposeFrameAndClock(framePicture_->Picture(), clock));
+    const Bitmap32& frame = fadeFrame_ ? *fadeFrame_ : framePicture_->Picture();
+    const Bitmap32* clock = owner_.ClockImage();
+    composite_ = std::make_unique<FramePicture>(
+        clock ? ::ComposeFrameAndClock(frame, *clock, clockImage_.left, clockImage_.top) : frame);
 }
 
 void ClockOnDesktop::ShowComposite(uint8_t alpha) {

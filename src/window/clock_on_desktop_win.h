@@ -23,14 +23,16 @@
 #include "window/drag.h"
 #include "window/frame_image.h"
 #include "window/frame_window_win.h"
+#include "window/mouse_routing.h"
 #include "window/placement_commands.h"
 
 // What the two windows need from the program around them.
 class ClockOnDesktopOwner {
 public:
     virtual ~ClockOnDesktopOwner() = default;
-    // Draws the clock window's client area, see-through colour included.
-    virtual void PaintClockWindow(HDC dc, const RECT& client) = 0;
+    // The clock image the clock window shows (at clockImage in it); none
+    // before the scene is built.
+    virtual const Bitmap32* ClockImage() = 0;
     // While the settings page or the alarm message is open, a right press on
     // the clock image also brings the clock to the front.
     virtual bool PageOrAlarmVisible() = 0;
@@ -100,19 +102,15 @@ private:
     void CaptureMouse() override;
     void ReleaseMouse() override;
     bool ButtonDown(MouseButton button) override;
-    bool PageOrAlarmVisible() override { return owner_.PageOrAlarmVisible(); }
-    void OpenMenuAt(ScreenPoint place) override { owner_.OpenMenuAt(place); }
+
+    // A right press opens the menu; the other buttons go to the drag.
+    void Press(const RoutedPress& press, MouseButton button);
 
     // FrameMouse: the frame window's presses go to the same drag.
     void FrameMouseDown(MouseButton button, int x, int y) override;
     void FrameMouseMove() override { MouseMoved(); }
     void FrameMouseUp() override { MouseReleased(); }
     void FrameCaptureLost() override { CaptureLost(); }
-
-    // What the clock window paints, see-through colour included, drawn
-    // straight into a bitmap: it does not depend on the window being
-    // visible or opaque.
-    Bitmap32 ReadClockWindowPixels();
 
     ClockOnDesktopOwner& owner_;
     MessagePump& pump_;

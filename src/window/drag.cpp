@@ -2,15 +2,6 @@
 
 void Drag::Press(FadeAndDragHost& windows, DragInput& input, PressSource source, MouseButton button, int x,
                  int y) {
-    if (button == MouseButton::Right) {
-        if (source != PressSource::ClockImage || input.PageOrAlarmVisible()) {
-            windows.BringFrameToFront();
-            windows.BringClockToFront();
-        }
-        const ScreenPoint clock = windows.ClockPlace();
-        input.OpenMenuAt({clock.x + x, clock.y + y});
-        return;
-    }
     // The pointer's place at the press, from the press itself: the drag may
     // start well after it (a wait for the mark, a slow hide), and the frame
     // keeps the offset to the pointer that it had at the press.

@@ -1,4 +1,4 @@
-// Moving the clock with the mouse and the right-button menu. During a drag
+// Moving the clock with the left or middle button. During a drag
 // the clock window is out of sight and stays put while the frame window,
 // showing the whole clock, follows the pointer; the release puts the clock
 // window at the frame window's new place.
@@ -24,8 +24,6 @@ public:
     virtual void CaptureMouse() = 0;
     virtual void ReleaseMouse() = 0;
     virtual bool ButtonDown(MouseButton button) = 0;
-    virtual bool PageOrAlarmVisible() = 0;
-    virtual void OpenMenuAt(ScreenPoint place) = 0;
 };
 
 class Drag {

@@ -8,6 +8,7 @@
 #include "face/clock_scene.h"
 #include "face/hand_angles.h"
 #include "face/info_panel.h"
+#include "gfx/key_colour.h"
 #include "gfx/text_coverage.h"
 
 int DayOfWeek(int year, int month, int day) {
@@ -26,18 +27,16 @@ Bitmap32 RenderClock(const ScenePictures& pictures, TextRasterizer& text, const 
 
     // The first tick: hands to the time, the panel, then everything shown.
     const bool showSecondHand = settings.showSecondHand != 0;
-    TurnHands(scene, HandAnglesAt(t.hour, t.minute, t.second, t.millisecond), showSecondHand);
-    const PanelDate date{static_cast<uint8_t>(t.day),
-                         std::string(WeekdayNames[static_cast<size_t>(DayOfWeek(t.year, t.month, t.day) - 1)]),
-                         std::string(MonthNames[static_cast<size_t>(t.month - 1)])};
-    RedrawInfoPanel(scene, settings, date, true, t.hour, text, PanelFontAt(request.scale));
+    scene.TurnHands(HandAnglesAt(t.hour, t.minute, t.second, t.millisecond), showSecondHand);
+    const int dayOfWeek = DayOfWeek(t.year, t.month, t.day);
+    const PanelDate date{static_cast<uint8_t>(t.day), std::string(WeekdayNames[static_cast<size_t>(dayOfWeek - 1)]),
+                         std::string(MonthNames[static_cast<size_t>(t.month - 1)]), static_cast<uint8_t>(dayOfWeek)};
+    scene.RedrawInfoPanel(settings, date, true, t.hour, text, PanelFontAt(request.scale));
     scene.ShowHands(showSecondHand);
     return scene.ClockImage().Output();
 }
 
 namespace {
-
-constexpr Colour32 ColourKey = Rgba(255, 0, 255);
 
 // A soft vertical gradient, light at the top.
 Colour32 backgroundAt(int y, int height) {
@@ -70,7 +69,7 @@ Bitmap32 RenderContactSheet(const ScenePictures& pictures, TextRasterizer& text,
         const int top = margin + (skin / columns) * (clockHeight + captionHeight + gap);
         for (int y = 0; y < clockHeight; ++y)
             for (int x = 0; x < clockWidth; ++x)
-                if (!(clock.At(x, y) == ColourKey)) sheet.At(left + x, top + y) = clock.At(x, y);
+                if (!(clock.At(x, y) == KeyColour)) sheet.At(left + x, top + y) = clock.At(x, y);
 
         const std::string caption(Skins[static_cast<size_t>(skin)].caption);
         Bitmap32 label(clockWidth, captionHeight, Rgba(255, 255, 255, 0));

@@ -166,13 +166,11 @@ TEST(SoundBank, FailureGoesToEveryCallerAndToTheUserOnce) {
     EXPECT_FALSE(b.bank.StartSound(SoundId::HourBeep));
     EXPECT_FALSE(b.bank.StartSound(SoundId::Hour13));
     EXPECT_FALSE(b.bank.Playing(SoundId::HourBeep));
-    EXPECT_EQ(b.bank.LastError(), noDevice);
 
     b.output.openError.reset();
     EXPECT_TRUE(b.bank.StartSound(SoundId::HourBeep));
     b.output.openError = "another text";
     EXPECT_FALSE(b.bank.StartSound(SoundId::AlarmRing));
-    EXPECT_EQ(b.bank.LastError(), "another text");
     EXPECT_EQ(b.reporter.reports, std::vector<std::string>{noDevice});
 }
 
@@ -184,7 +182,6 @@ TEST(SoundBank, FailedClickIsNotReportedToTheUser) {
         Bank b;
         b.output.openError = "no device";
         EXPECT_FALSE(b.bank.StartSound(SoundId::Click));
-        EXPECT_EQ(b.bank.LastError(), "no device");
         EXPECT_TRUE(b.reporter.reports.empty());
 
         EXPECT_FALSE(b.bank.StartSound(asked));

@@ -99,7 +99,7 @@ TEST_F(TickTest, GateOpensOnlyOnANewSecondWithSmoothMotionOff) {
 
     tick.Run(at(9, 0, 1, 0), settings, duties);  // the clock set back
     EXPECT_EQ(duties.Take().front(), "hint 9:0");
-    EXPECT_EQ(tick.Sample().hour, 9);
+    EXPECT_EQ(duties.angles.hour, HandAnglesAt(9, 0, 1, 0).hour);
 }
 
 TEST_F(TickTest, SmoothMotionRunsEveryTick) {
@@ -107,7 +107,7 @@ TEST_F(TickTest, SmoothMotionRunsEveryTick) {
     settle(at(10, 0, 1, 10));
     tick.Run(at(10, 0, 1, 70), settings, duties);
     EXPECT_EQ(duties.Take().size(), 4u);
-    EXPECT_EQ(tick.Sample().millisecond, 70);
+    EXPECT_EQ(duties.angles.second, HandAnglesAt(10, 0, 1, 70).second) << "turned to the run's millisecond";
 }
 
 TEST_F(TickTest, PanelRefreshesOnNewDayNewMonthAndEveryFifthSecond) {
@@ -147,8 +147,11 @@ TEST_F(TickTest, TickDuringAHoldChangesNothing) {
     tick.Run(at(11, 0, 0), settings, duties);
     EXPECT_TRUE(duties.calls.empty());
     EXPECT_TRUE(tick.FirstTickPending());
-    EXPECT_EQ(tick.Sample().hour, 0);
     EXPECT_EQ(busy.holder, BusyHolder::Drag);
+    // The skipped run took no reading: once the hold ends, that second runs.
+    busy.holder = BusyHolder::None;
+    tick.Run(at(11, 0, 0), settings, duties);
+    EXPECT_EQ(duties.Take().front(), "hint 11:0");
 }
 
 TEST_F(TickTest, FailingDutyStillClearsTheBusyMark) {
@@ -176,7 +179,7 @@ TEST_F(TickTest, NothingToPaintSkipsHandsAndPanelUntilTheClockIsSeenAgain) {
     tick.Run(at(10, 0, 6, 300), settings, duties);
     EXPECT_THAT(duties.Take(), ElementsAre("hint 10:0", "alarms 10:0:6 d14 m12 w2", "chimes 10:0:6", "hands red",
                                            "panel"));
-    EXPECT_EQ(tick.Sample().millisecond, 300) << "the hands at the time of the return";
+    EXPECT_EQ(duties.angles.second, HandAnglesAt(10, 0, 6, 300).second) << "the hands at the time of the return";
     tick.Run(at(10, 0, 6, 900), settings, duties);
     EXPECT_TRUE(duties.Take().empty()) << "then once a second again";
 

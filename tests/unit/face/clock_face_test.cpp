@@ -14,7 +14,7 @@ TEST(ClockFace, DrawsThePanelOnlyWhenWhatItShowsChanges) {
     ClockSettings settings;
     settings.showDate = 1;
     settings.showAmPm = 1;
-    const PanelDate date{24, "Thursday", "December"};
+    const PanelDate date{24, "Thursday", "December", 5};
 
     face.RedrawInfoPanel(settings, date, true, 10);
     size_t rendered = text.rendered.size();
@@ -43,10 +43,10 @@ TEST(ClockFace, DrawsThePanelOnlyWhenWhatItShowsChanges) {
     face.SetDisplayScale(DisplayScale(120));
     face.RedrawInfoPanel(settings, date, false, 12);
     redrawn("120 pixels per inch");
-    face.RedrawInfoPanel(settings, {25, "Friday", "December"}, false, 12);
+    face.RedrawInfoPanel(settings, {25, "Friday", "December", 6}, false, 12);
     redrawn("next day");
     // The first tick always draws, as it also shows the layer.
-    face.RedrawInfoPanel(settings, {25, "Friday", "December"}, true, 12);
+    face.RedrawInfoPanel(settings, {25, "Friday", "December", 6}, true, 12);
     redrawn("first tick");
 }
 

@@ -103,7 +103,7 @@ TEST(ClockScene, SkinFiveToSixSwapsTheHandSetAndKeepsTheAngles) {
     const ScenePictures& pictures = BuiltInPictures();
     ClockScene scene(pictures);
     scene.BuildScene(5);
-    TurnHands(scene, HandAnglesAt(10, 8, 30, 0), true);
+    scene.TurnHands(HandAnglesAt(10, 8, 30, 0), true);
     float before[SceneLayerCount];
     for (int i = HourShadowLayer; i <= SecondHandLayer; ++i) before[i] = scene.LayerAt(SceneLayer(i)).angle;
 
@@ -141,7 +141,7 @@ TEST(ClockScene, ShowHandsRevealsThemInOneRepaint) {
         SCOPED_TRACE(withSecondHand);
         ClockScene scene(BuiltInPictures());
         scene.BuildScene(0);
-        TurnHands(scene, HandAnglesAt(4, 40, 20, 0), true);
+        scene.TurnHands(HandAnglesAt(4, 40, 20, 0), true);
         const uint64_t repaints = scene.ClockImage().RepaintCount();
         scene.ShowHands(withSecondHand);
         EXPECT_EQ(scene.ClockImage().RepaintCount(), repaints + 1);
@@ -168,7 +168,7 @@ TEST(ClockScene, TheSecondHandAndItsShadowComeAndGoTogetherInOneRepaint) {
     const auto shownAtTheStart = [&](bool withSecondHand) {
         ClockScene scene(BuiltInPictures());
         scene.BuildScene(7);
-        TurnHands(scene, angles, true);
+        scene.TurnHands(angles, true);
         scene.ShowHands(withSecondHand);
         return scene.ClockImage().Output();
     };
@@ -178,7 +178,7 @@ TEST(ClockScene, TheSecondHandAndItsShadowComeAndGoTogetherInOneRepaint) {
 
     ClockScene scene(BuiltInPictures());
     scene.BuildScene(7);
-    TurnHands(scene, angles, true);
+    scene.TurnHands(angles, true);
     scene.ShowHands(true);
     const uint64_t repaints = scene.ClockImage().RepaintCount();
     scene.SetSecondHandVisible(false);
@@ -190,6 +190,24 @@ TEST(ClockScene, TheSecondHandAndItsShadowComeAndGoTogetherInOneRepaint) {
     scene.SetSecondHandVisible(true);
     EXPECT_EQ(scene.ClockImage().RepaintCount(), repaints + 2);
     EXPECT_EQ(scene.ClockImage().Output(), withSecondHand);
+}
+
+TEST(ClockScene, TurningTheHandsIsOneRepaintAndSparesAHiddenSecondHand) {
+    ClockScene scene(BuiltInPictures());
+    scene.BuildScene(0);
+    const uint64_t repaints = scene.ClockImage().RepaintCount();
+    scene.TurnHands(HandAnglesAt(1, 2, 3, 0), false);
+    EXPECT_EQ(scene.LayerAt(HourShadowLayer).angle, scene.LayerAt(HourHandLayer).angle);
+    EXPECT_EQ(scene.LayerAt(MinuteHandLayer).angle, -12.3f);
+    EXPECT_EQ(scene.LayerAt(SecondHandLayer).angle, 0);
+    EXPECT_EQ(scene.LayerAt(SecondShadowLayer).angle, 0);
+    // The hands are still hidden: angles change, nothing needs painting.
+    EXPECT_EQ(scene.ClockImage().RepaintCount(), repaints);
+
+    scene.SetVisible(MinuteHandLayer, true);
+    scene.TurnHands(HandAnglesAt(1, 2, 4, 0), true);
+    EXPECT_EQ(scene.LayerAt(SecondHandLayer).angle, -24);
+    EXPECT_EQ(scene.ClockImage().RepaintCount(), repaints + 1);
 }
 
 TEST(ClockScene, TheCapKeepsItsPlaceForEverySkin) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "built_in_pictures.h"
+#include "face/clock_scene.h"
 #include "fake_text_rasterizer.h"
 
 namespace {
@@ -57,8 +58,8 @@ struct LinesRow {
 };
 
 TEST(InfoPanel, LinesFollowTheOptions) {
-    const PanelDate wednesday{7, "Wednesday", "March"};
-    const PanelDate saturday{3, "Saturday", "May"};
+    const PanelDate wednesday{7, "Wednesday", "March", 4};
+    const PanelDate saturday{3, "Saturday", "May", 7};
     const LinesRow rows[] = {
         {"everything off", settingsWith(0, 0, 0, 1), wednesday, 9, {}},
         {"all on, morning", settingsWith(1, 1, 1, 1), wednesday, 11,
@@ -67,7 +68,7 @@ TEST(InfoPanel, LinesFollowTheOptions) {
         {"alarm shown but disabled", settingsWith(0, 1, 0, 0), wednesday, 9, {}},
         {"weekend in red on a light skin", settingsWith(1, 0, 0, 0, 8), saturday, 0,
          {{"May 3", 50, LightGrey}, {"Saturday", 25, WeekendRed}}},
-        {"Sunday too", settingsWith(1, 0, 0, 0, 2), PanelDate{1, "Sunday", "June"}, 0,
+        {"Sunday too", settingsWith(1, 0, 0, 0, 2), PanelDate{1, "Sunday", "June", 1}, 0,
          {{"June 1", 50, Grey}, {"Sunday", 25, WeekendRed}}},
         {"before the first date", settingsWith(1, 0, 0, 0), PanelDate{}, 0, {{" 0", 50, Grey}, {"", 25, Grey}}},
     };
@@ -77,6 +78,12 @@ TEST(InfoPanel, LinesFollowTheOptions) {
     midnightAlarm.recurrent.hour = 0;
     midnightAlarm.recurrent.minute = 0;
     EXPECT_EQ(PanelLines(midnightAlarm, {}, 0).at(0).text, "A 00:00");
+}
+
+TEST(InfoPanel, TheWeekendIsTheTwoDaysWhoseNamesStartWithS) {
+    for (uint8_t day = 1; day <= 7; ++day)
+        EXPECT_EQ(IsWeekend(day), WeekdayNames[day - 1].front() == 'S') << WeekdayNames[day - 1];
+    EXPECT_FALSE(IsWeekend(0)) << "before the first date";
 }
 
 TEST(InfoPanel, LinesAreCentredTruncatingTowardZero) {
@@ -123,13 +130,13 @@ TEST(InfoPanel, RedrawShowsThePanelOnlyDuringTheFirstTick) {
     ClockScene scene(BuiltInPictures());
     scene.BuildScene(6);
     const ClockSettings settings = settingsWith(1, 0, 0, 0, 6);
-    const PanelDate date{24, "Thursday", "December"};
+    const PanelDate date{24, "Thursday", "December", 5};
 
-    RedrawInfoPanel(scene, settings, date, false, 10, text, PanelFont(96));
+    scene.RedrawInfoPanel(settings, date, false, 10, text, PanelFont(96));
     EXPECT_FALSE(scene.LayerAt(PanelLayer).visible);
 
     const uint64_t repaints = scene.ClockImage().RepaintCount();
-    RedrawInfoPanel(scene, settings, date, true, 10, text, PanelFont(96));
+    scene.RedrawInfoPanel(settings, date, true, 10, text, PanelFont(96));
     EXPECT_TRUE(scene.LayerAt(PanelLayer).visible);
     EXPECT_EQ(scene.ClockImage().RepaintCount(), repaints + 1);
     // "Thursday": 8 block glyphs of 9 = 76 wide, left 62, top 25 in the panel at (43, 264).

@@ -130,18 +130,20 @@ TEST_F(DragTest, StrayReleaseRunsTheStepsButLeavesTheTicksMark) {
     EXPECT_EQ(busy.holder, BusyHolder::Tick);
 }
 
-TEST_F(DragTest, RightPressOpensTheMenuAtThePointerRaisingOnlyOffTheClockFace) {
-    busy.holder = BusyHolder::Tick;  // not consulted
-    press(MouseButton::Right, PressSource::ClockImage);
-    EXPECT_THAT(windows.Take(), ElementsAre("menu at 140,250"));
+TEST(MenuPress, RightPressOpensTheMenuAtThePointerRaisingOnlyOffTheClockFace) {
+    RecordingWindows windows;
+    const auto menuAt = [&](PressSource source, bool pageOrAlarm) {
+        const ScreenPoint place = RaiseAndPlaceMenu(windows, {source, 40, 50}, pageOrAlarm);
+        return std::to_string(place.x) + "," + std::to_string(place.y);
+    };
+    EXPECT_EQ(menuAt(PressSource::ClockImage, false), "140,250");
+    EXPECT_TRUE(windows.Take().empty());
     for (PressSource sender : {PressSource::FrameWindow, PressSource::ClockWindow}) {
-        press(MouseButton::Right, sender);
-        EXPECT_THAT(windows.Take(), ElementsAre("raise frame", "raise clock", "menu at 140,250"));
+        EXPECT_EQ(menuAt(sender, false), "140,250");
+        EXPECT_THAT(windows.Take(), ElementsAre("raise frame", "raise clock"));
     }
-    windows.pageOrAlarm = true;
-    press(MouseButton::Right, PressSource::ClockImage);
-    EXPECT_THAT(windows.Take(), ElementsAre("raise frame", "raise clock", "menu at 140,250"));
-    EXPECT_FALSE(drag.Dragging());
+    EXPECT_EQ(menuAt(PressSource::ClockImage, true), "140,250");
+    EXPECT_THAT(windows.Take(), ElementsAre("raise frame", "raise clock"));
 }
 
 struct RouteCase {

@@ -46,8 +46,6 @@ public:
     void CaptureMouse() override { log("capture"); }
     void ReleaseMouse() override { log("release capture"); }
     bool ButtonDown(MouseButton) override { return buttonDown; }
-    bool PageOrAlarmVisible() override { return pageOrAlarm; }
-    void OpenMenuAt(ScreenPoint p) override { log("menu at " + std::to_string(p.x) + "," + std::to_string(p.y)); }
 
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
 
@@ -56,7 +54,6 @@ public:
     ScreenPoint frame{100, 200};
     ScreenPoint pointer{150, 260};
     bool buttonDown = true;
-    bool pageOrAlarm = false;
     // A clock that only sleeps and showing a composite move on.
     uint64_t now = 1000;
     unsigned compositeCost = 0;
