@@ -43,7 +43,7 @@ constexpr int MillisecondsPerHalfDay = 12 * 3600 * 1000;
 
 void turnTo(ClockScene& scene, int millisecondOfDay) {
     const int s = millisecondOfDay / 1000;
-    TurnHands(scene, HandAnglesAt(static_cast<uint16_t>(s / 3600), static_cast<uint16_t>(s / 60 % 60),
+    scene.TurnHands(HandAnglesAt(static_cast<uint16_t>(s / 3600), static_cast<uint16_t>(s / 60 % 60),
                                   static_cast<uint16_t>(s % 60), static_cast<uint16_t>(millisecondOfDay % 1000)),
               true);
 }
@@ -54,13 +54,13 @@ std::unique_ptr<ClockScene> runningScene(uint8_t skin, DisplayScale scale) {
     scene->BuildScene(skin);
     FreeTypeRasterizer text;
     ClockSettings settings;
-    settings.SkinIndex = skin;
-    settings.ShowAmPm = 1;
-    settings.Recurrent.Enabled = 1;
-    settings.Recurrent.Hour = 7;
-    settings.Recurrent.Minute = 30;
+    settings.skinIndex = skin;
+    settings.showAmPm = 1;
+    settings.recurrent.enabled = 1;
+    settings.recurrent.hour = 7;
+    settings.recurrent.minute = 30;
     turnTo(*scene, ((10 * 60 + 8) * 60 + 30) * 1000);
-    RedrawInfoPanel(*scene, settings, {16, "Wednesday", "December"}, true, 10, text, PanelFontAt(scale));
+    scene->RedrawInfoPanel(settings, {16, "Wednesday", "December", 4}, true, 10, text, PanelFontAt(scale));
     scene->ShowHands(true);
     return scene;
 }
@@ -73,7 +73,7 @@ void BM_OurFullCompose(benchmark::State& state) {
     auto scene = runningScene(skinOf(state), scaleOf(state));
     for (auto _ : state) {
         scene->ClockImage().InvalidateAll();
-        scene->Changed();
+        scene->ComposeChanges();
         benchmark::DoNotOptimize(scene->ClockImage().Output().Bytes());
     }
 }
@@ -91,7 +91,7 @@ void BM_PixmanFullCompose(benchmark::State& state) {
     int largest = 0;
     for (int y = 0; y < ours.Height(); ++y)
         for (int x = 0; x < ours.Width(); ++x) {
-            const Color32 a = ours.At(x, y), b = theirs.At(x, y);
+            const Colour32 a = ours.At(x, y), b = theirs.At(x, y);
             largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
         }
     state.counters["max_channel_diff_vs_ours"] = largest;

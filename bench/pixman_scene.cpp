@@ -12,7 +12,7 @@ std::vector<uint32_t> premultiplied(const Bitmap32& bitmap) {
     std::vector<uint32_t> out(static_cast<size_t>(bitmap.Width()) * bitmap.Height());
     for (int y = 0; y < bitmap.Height(); ++y)
         for (int x = 0; x < bitmap.Width(); ++x) {
-            const Color32 p = bitmap.At(x, y);
+            const Colour32 p = bitmap.At(x, y);
             const auto mul = [&](uint8_t c) { return static_cast<uint32_t>((c * p.a + 127) / 255); };
             out[static_cast<size_t>(y) * bitmap.Width() + x] =
                 (uint32_t{p.a} << 24) | (mul(p.r) << 16) | (mul(p.g) << 8) | mul(p.b);
@@ -35,9 +35,9 @@ PixmanScene::PixmanScene(const LayeredImage& image) {
         Source s;
         s.pixels = premultiplied(layer.bitmap);
         s.image = wrap(s.pixels, layer.bitmap.Width(), layer.bitmap.Height());
-        if (layer.kind == LayerKind::Rotating) pixman_image_set_filter(s.image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-        if (layer.masterAlpha != 255) {
-            const pixman_color_t alpha{0, 0, 0, static_cast<uint16_t>(layer.masterAlpha * 257)};
+        if (layer.kind == LayerKind::Turned) pixman_image_set_filter(s.image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        if (layer.layerAlpha != 255) {
+            const pixman_color_t alpha{0, 0, 0, static_cast<uint16_t>(layer.layerAlpha * 257)};
             s.mask = pixman_image_create_solid_fill(&alpha);
         }
         layers_.push_back(std::move(s));
@@ -63,7 +63,7 @@ void PixmanScene::ComposeAll(const LayeredImage& image) {
         const Layer& layer = image.LayerAt(i);
         if (!layer.visible) continue;
         Source& s = layers_[static_cast<size_t>(i)];
-        if (layer.kind == LayerKind::Positioned) {
+        if (layer.kind == LayerKind::Upright) {
             pixman_image_composite32(PIXMAN_OP_OVER, s.image, s.mask, targetImage_, 0, 0, 0, 0, layer.left, layer.top,
                                      layer.bitmap.Width(), layer.bitmap.Height());
             continue;

@@ -1,5 +1,5 @@
 // The clock scene composed by pixman, the yardstick for our compositor: the
-// same pictures premultiplied once, OVER with the same master alphas, the
+// same pictures premultiplied once, OVER with the same layer alphas, the
 // hands through pixman's bilinear affine transform.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 class PixmanScene {
 public:
-    // Takes the pictures, places and master alphas of `image`'s layers.
+    // Takes the pictures, places and layer alphas of `image`'s layers.
     explicit PixmanScene(const LayeredImage& image);
     ~PixmanScene();
     PixmanScene(const PixmanScene&) = delete;
@@ -27,7 +27,7 @@ private:
     struct Source {
         std::vector<uint32_t> pixels;
         pixman_image_t* image = nullptr;
-        pixman_image_t* mask = nullptr;  // a solid master alpha, or none for 255
+        pixman_image_t* mask = nullptr;  // a solid layer alpha, or none for 255
     };
     std::vector<Source> layers_;
     Source background_;

@@ -5,7 +5,7 @@
 namespace {
 
 template <typename Alarm>
-bool seenOrHeard(const Alarm& alarm) { return alarm.MessageOn != 0 || alarm.SoundOn != 0; }
+bool seenOrHeard(const Alarm& alarm) { return alarm.messageOn != 0 || alarm.soundOn != 0; }
 
 }  // namespace
 
@@ -20,17 +20,17 @@ AlarmActions::AlarmActions(const ClockSettings& settings, AlarmMessageWindow& me
 }
 
 void AlarmActions::CheckAlarms(const ClockReading& reading) {
-    const bool recurrentBefore = scheduler_.RecurrentFired;
-    const bool oneTimeBefore = scheduler_.OneTimeFired;
+    const bool recurrentBefore = scheduler_.recurrentFired;
+    const bool oneTimeBefore = scheduler_.oneTimeFired;
     scheduler_.CheckAlarms(reading);
     // A once-mark that has just been set is a ring.
-    const RegularRings rang{scheduler_.RecurrentFired && !recurrentBefore, scheduler_.OneTimeFired && !oneTimeBefore};
+    const RegularRings rang{scheduler_.recurrentFired && !recurrentBefore, scheduler_.oneTimeFired && !oneTimeBefore};
     // Read only while a snooze is pending: the tick asks every second.
     const bool snoozesChanged = snoozes_.AnyPending() &&
                                 snoozes_.Check(settings_, rang, NowUtcSeconds(), zone_, *this);
     if (!rang.recurrent && !rang.oneTime && !snoozesChanged) return;
-    wake_.AfterRing((rang.recurrent && seenOrHeard(settings_.Recurrent)) ||
-                    (rang.oneTime && seenOrHeard(settings_.OneTime)));
+    wake_.AfterRing((rang.recurrent && seenOrHeard(settings_.recurrent)) ||
+                    (rang.oneTime && seenOrHeard(settings_.oneTime)));
     ScheduleWake();
 }
 
@@ -53,7 +53,7 @@ void AlarmActions::CancelSnooze(AlarmKind alarm) {
 
 void AlarmActions::OnMessageChoice(MessageChoice choice, const std::vector<AlarmKind>& alarms) {
     // The user has answered: the alarm sound stops whatever they chose.
-    soundBank_.StopPlayer(Player::AlarmRing);
+    soundBank_.StopSound(SoundId::AlarmRing);
     const int minutes = SnoozeMinutesOf(choice);
     const int64_t now = NowUtcSeconds();
     for (const AlarmKind alarm : alarms) {
@@ -74,9 +74,9 @@ void AlarmActions::CheckChimes(uint16_t hour, uint16_t minute, uint16_t second) 
     ::CheckChimes(hour, minute, second, settings_, chimeMarks_, soundBank_);
 }
 
-void AlarmActions::PlayClick() { soundBank_.StartPlayer(Player::Click); }
+void AlarmActions::PlayClick() { soundBank_.StartSound(SoundId::Click); }
 
-bool AlarmActions::StartAlarmPlayer() { return soundBank_.StartPlayer(Player::AlarmRing); }
+bool AlarmActions::StartAlarmSound() { return soundBank_.StartSound(SoundId::AlarmRing); }
 
 void AlarmActions::ShellOpen(std::vector<ShellOpenRequest> opens) { shellOpener_.Open(std::move(opens)); }
 

@@ -67,7 +67,7 @@ public:
     std::optional<WakeNotice> CheckWakeReadiness() { return wakeReadiness_.Check(settings_, powerQuery_); }
 
 private:
-    bool StartAlarmPlayer() override;
+    bool StartAlarmSound() override;
     void ShellOpen(std::vector<ShellOpenRequest> opens) override;
     void WaitForShellOpens() override;
     void SaveBeforePowerChange() override;

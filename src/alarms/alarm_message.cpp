@@ -17,12 +17,12 @@ std::string AlarmMessageText(uint8_t hour, uint8_t minute) {
 FadeStep MessageFade::Step() {
     FadeStep step;
     if (stepsTaken_ >= 100) {
-        step.StopTimer = true;
+        step.stopTimer = true;
         return step;
     }
     ++stepsTaken_;
-    if (stepsTaken_ <= 10) step.Alpha = static_cast<uint8_t>(stepsTaken_ * 25);
-    step.BringToFront = stepsTaken_ % 10 == 0;
+    if (stepsTaken_ <= 10) step.alpha = static_cast<uint8_t>(stepsTaken_ * 25);
+    step.bringToFront = stepsTaken_ % 10 == 0;
     return step;
 }
 

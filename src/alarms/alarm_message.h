@@ -13,8 +13,8 @@
 #include "platform/screen_rect.h"
 
 struct MessagePlace {
-    int32_t Left = 0;
-    int32_t Top = 0;
+    int32_t left = 0;
+    int32_t top = 0;
 };
 
 // 220 and 170 pixels (at 96 DPI, s times that at a scale s) inside the
@@ -59,9 +59,9 @@ int SnoozeMinutesOf(MessageChoice choice);
 
 // One fade step's orders for the window.
 struct FadeStep {
-    bool StopTimer = false;
-    std::optional<uint8_t> Alpha;  // new whole-window opacity, when it changes
-    bool BringToFront = false;
+    bool stopTimer = false;
+    std::optional<uint8_t> alpha;  // new whole-window opacity, when it changes
+    bool bringToFront = false;
 };
 
 // Fades in over ten steps to 250 (never the full 255), then pushes the

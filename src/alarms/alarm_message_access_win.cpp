@@ -13,7 +13,7 @@ constexpr UINT HideRequestMessage = WM_APP + 1;
 
 }  // namespace
 
-std::optional<LRESULT> AlarmMessageWindow::handleAccessMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> AlarmMessageWindow::HandleAccessMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_GETOBJECT:
         if (LRESULT object = accessible_.Answer(Handle(), *this, wParam, lParam)) return object;

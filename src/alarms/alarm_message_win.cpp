@@ -46,10 +46,10 @@ void AlarmMessageWindow::Create() {
                 .bounds = {0, 0, layout_.width, layout_.height},
                 .owner = GetDesktopWindow()});
     SetOpacity(0);
-    applyScale(DisplayScale::BaseDpi);
+    ApplyScale(DisplayScale::BaseDpi);
 }
 
-void AlarmMessageWindow::applyScale(int dpi) {
+void AlarmMessageWindow::ApplyScale(int dpi) {
     const DisplayScale scale(dpi);
     if (timeFont_ && scale == scale_) return;
     scale_ = scale;
@@ -68,9 +68,9 @@ void AlarmMessageWindow::ShowAlarmMessage(AlarmKind alarm, uint8_t hour, uint8_t
     if (!Visible()) alarmsShown_.clear();
     if (std::find(alarmsShown_.begin(), alarmsShown_.end(), alarm) == alarmsShown_.end())
         alarmsShown_.push_back(alarm);
-    applyScale(MonitorDpi(monitor));
+    ApplyScale(MonitorDpi(monitor));
     const MessagePlace place = AlarmMessagePlace(monitor, scale_);
-    SetWindowPos(Handle(), nullptr, place.Left, place.Top, layout_.width, layout_.height,
+    SetWindowPos(Handle(), nullptr, place.left, place.top, layout_.width, layout_.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SetOpacity(0);
     timeText_ = Widen(AlarmMessageText(hour, minute));
@@ -116,12 +116,12 @@ void AlarmMessageWindow::OnContextMenu(POINT at, bool fromKeyboard) {
 
 void AlarmMessageWindow::OnFadeTimer() {
     const FadeStep step = fade_.Step();
-    if (step.StopTimer) {
+    if (step.stopTimer) {
         KillTimer(Handle(), FadeTimerId);
         return;
     }
-    if (step.Alpha) SetOpacity(*step.Alpha);
-    if (step.BringToFront) BringToFront();
+    if (step.alpha) SetOpacity(*step.alpha);
+    if (step.bringToFront) BringToFront();
 }
 
 void AlarmMessageWindow::SetOpacity(uint8_t alpha) {
@@ -152,7 +152,7 @@ void AlarmMessageWindow::OnLeftButtonUp(POINT at) {
 }
 
 LRESULT AlarmMessageWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (const std::optional<LRESULT> handled = handleAccessMessage(message, wParam, lParam)) return *handled;
+    if (const std::optional<LRESULT> handled = HandleAccessMessage(message, wParam, lParam)) return *handled;
     switch (message) {
     case WM_TIMER:
         if (wParam == FadeTimerId) OnFadeTimer();

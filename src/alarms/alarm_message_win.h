@@ -49,13 +49,13 @@ private:
     void HideMessage();
     void SetOpacity(uint8_t alpha);
     // The picture and the font for the scale of this DPI.
-    void applyScale(int dpi);
+    void ApplyScale(int dpi);
     void BringToFront();
 
     // Screen readers and the keyboard (alarm_message_access_win.cpp): an
     // alert named by the time, announced when it appears; Enter, Space and
     // Esc hide it as a click does.
-    std::optional<LRESULT> handleAccessMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    std::optional<LRESULT> HandleAccessMessage(UINT message, WPARAM wParam, LPARAM lParam);
     AccessibleItem AccessibleItemOf(int child) const override;
     int AccessibleFocus() const override;
     bool DoAccessibleAction(int child) override;

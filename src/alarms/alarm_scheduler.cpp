@@ -4,25 +4,25 @@
 
 namespace {
 
-bool inFiringSeconds(const ClockReading& reading) { return reading.Second <= 5; }
+bool inFiringSeconds(const ClockReading& reading) { return reading.second <= 5; }
 
 bool dayMatches(const RecurrentAlarm& alarm, const ClockReading& reading) {
-    if (reading.DayOfWeek < 1 || reading.DayOfWeek > 7) return false;
-    return alarm.DayFlags[reading.DayOfWeek - 1u] != 0;
+    if (reading.dayOfWeek < 1 || reading.dayOfWeek > 7) return false;
+    return alarm.dayFlags[reading.dayOfWeek - 1u] != 0;
 }
 
 // The year is never looked at; a month or day of 0, or a date the calendar
 // never produces, simply never matches.
 bool dayMatches(const OneTimeAlarm& alarm, const ClockReading& reading) {
-    return alarm.Month == reading.Month && alarm.Day == reading.Day;
+    return alarm.month == reading.month && alarm.day == reading.day;
 }
 
 // Day, hour, minute and a second of 0 to 5: the only runs in which the alarm
 // may ring. Enabled is left out on purpose, see dueToRing.
 template <typename Alarm>
 bool inFiringWindow(const Alarm& alarm, const ClockReading& reading) {
-    return dayMatches(alarm, reading) && alarm.Hour == reading.Hour &&
-           alarm.Minute == reading.Minute && inFiringSeconds(reading);
+    return dayMatches(alarm, reading) && alarm.hour == reading.hour &&
+           alarm.minute == reading.minute && inFiringSeconds(reading);
 }
 
 // The mark is re-armed on every run outside the firing window, not only late
@@ -36,7 +36,7 @@ bool dueToRing(const Alarm& alarm, const ClockReading& reading, bool& fired) {
         fired = false;
         return false;
     }
-    if (alarm.Enabled == 0 || fired) return false;
+    if (alarm.enabled == 0 || fired) return false;
     fired = true;  // before the ring, so nothing in it can ring this alarm again
     return true;
 }
@@ -58,7 +58,7 @@ bool changesPower(ActionKind action) {
 }
 
 template <typename Alarm>
-bool changesPower(const Alarm& alarm) { return changesPower(actionKindOf(alarm.AlarmAction)); }
+bool changesPower(const Alarm& alarm) { return changesPower(actionKindOf(alarm.alarmAction)); }
 
 constexpr AlarmKind kindOf(const RecurrentAlarm&) { return AlarmKind::Recurrent; }
 constexpr AlarmKind kindOf(const OneTimeAlarm&) { return AlarmKind::OneTime; }
@@ -67,15 +67,15 @@ template <typename Alarm>
 void startBuiltInSound(const Alarm& alarm, AlarmEffects& effects) {
     // A sound that cannot start must not cost the user the action and the
     // message: the result is deliberately not acted on.
-    if (alarm.SoundOn != 0 && CharacterCount(alarm.SoundFile) < 4) (void)effects.StartAlarmPlayer();
+    if (alarm.soundOn != 0 && CharacterCount(alarm.soundFile) < 4) (void)effects.StartAlarmSound();
 }
 
 // The sound file the shell opens, when the alarm has one.
 template <typename Alarm>
 std::vector<ShellOpenRequest> soundFileOpens(const Alarm& alarm) {
     std::vector<ShellOpenRequest> opens;
-    if (alarm.SoundOn != 0 && CharacterCount(alarm.SoundFile) >= 4)
-        opens.push_back({alarm.SoundFile, ShellOpenPurpose::SoundFile});
+    if (alarm.soundOn != 0 && CharacterCount(alarm.soundFile) >= 4)
+        opens.push_back({alarm.soundFile, ShellOpenPurpose::SoundFile});
     return opens;
 }
 
@@ -83,8 +83,8 @@ std::vector<ShellOpenRequest> soundFileOpens(const Alarm& alarm) {
 template <typename Alarm>
 std::vector<ShellOpenRequest> opensOf(const Alarm& alarm) {
     std::vector<ShellOpenRequest> opens = soundFileOpens(alarm);
-    if (actionKindOf(alarm.AlarmAction) == ActionKind::Program)
-        opens.push_back({alarm.AlarmAction, ShellOpenPurpose::Program});
+    if (actionKindOf(alarm.alarmAction) == ActionKind::Program)
+        opens.push_back({alarm.alarmAction, ShellOpenPurpose::Program});
     return opens;
 }
 
@@ -102,7 +102,7 @@ void ring(const Alarm& alarm, AlarmEffects& effects, bool& openedInRun) {
         openedInRun = true;
     }
 
-    const ActionKind action = actionKindOf(alarm.AlarmAction);
+    const ActionKind action = actionKindOf(alarm.alarmAction);
     if (changesPower(action)) {
         // The opens run on a thread of their own: a machine that went down
         // first would never start the program or the sound.
@@ -115,7 +115,7 @@ void ring(const Alarm& alarm, AlarmEffects& effects, bool& openedInRun) {
             effects.SuspendMachine(action == ActionKind::Hibernate);
     }
 
-    if (alarm.MessageOn != 0) effects.ShowAlarmMessage(kindOf(alarm), alarm.Hour, alarm.Minute);
+    if (alarm.messageOn != 0) effects.ShowAlarmMessage(kindOf(alarm), alarm.hour, alarm.minute);
 }
 
 // The user is there (they snoozed it): the action ran at the first ring and
@@ -125,7 +125,7 @@ void ringSnoozed(const Alarm& alarm, uint8_t hour, uint8_t minute, AlarmEffects&
     startBuiltInSound(alarm, effects);
     std::vector<ShellOpenRequest> opens = soundFileOpens(alarm);
     if (!opens.empty()) effects.ShellOpen(std::move(opens));
-    if (alarm.MessageOn != 0) effects.ShowAlarmMessage(kindOf(alarm), hour, minute);
+    if (alarm.messageOn != 0) effects.ShowAlarmMessage(kindOf(alarm), hour, minute);
 }
 
 }  // namespace
@@ -147,17 +147,17 @@ void RingSnoozedAlarm(const OneTimeAlarm& alarm, uint8_t hour, uint8_t minute, A
 
 void ShellOpenFailed(ShellOpenPurpose purpose, AlarmEffects& effects) {
     // As for a built-in sound, nothing more is done when this one cannot start.
-    if (purpose == ShellOpenPurpose::SoundFile) (void)effects.StartAlarmPlayer();
+    if (purpose == ShellOpenPurpose::SoundFile) (void)effects.StartAlarmSound();
 }
 
 void AlarmScheduler::CheckAlarms(const ClockReading& reading) {
-    const bool recurrentRings = dueToRing(settings_.Recurrent, reading, RecurrentFired);
-    const bool oneTimeRings = dueToRing(settings_.OneTime, reading, OneTimeFired);
+    const bool recurrentRings = dueToRing(settings_.recurrent, reading, recurrentFired);
+    const bool oneTimeRings = dueToRing(settings_.oneTime, reading, oneTimeFired);
     if (!recurrentRings && !oneTimeRings) return;
     // Copies: a ring waits while messages flow, and may sleep, and what the
     // user changes meanwhile belongs to the next run.
-    const RecurrentAlarm recurrent = settings_.Recurrent;
-    const OneTimeAlarm oneTime = settings_.OneTime;
+    const RecurrentAlarm recurrent = settings_.recurrent;
+    const OneTimeAlarm oneTime = settings_.oneTime;
     bool openedInRun = false;
     // The recurrent alarm rings first, unless only it changes the power
     // state and the one-time alarm has something to open: that must be

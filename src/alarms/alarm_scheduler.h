@@ -19,8 +19,8 @@ enum class ShellOpenPurpose : uint8_t { SoundFile, Program };
 enum class AlarmKind : uint8_t { Recurrent, OneTime };
 
 struct ShellOpenRequest {
-    std::string Utf8Path;  // the whole text as one file name
-    ShellOpenPurpose Purpose;
+    std::string utf8Path;  // the whole text as one file name
+    ShellOpenPurpose purpose;
 };
 
 // What a ring does outside the scheduler. Every call returns before the
@@ -30,7 +30,7 @@ public:
     virtual ~AlarmEffects() = default;
     // Starts the built-in alarm sound; false when it could not be started.
     // Telling the user about that is the sound bank's business.
-    virtual bool StartAlarmPlayer() = 0;
+    virtual bool StartAlarmSound() = 0;
     // One alarm's opens, each with its file's default action, made in this
     // order. Returns at once, before they are made: an open may take as long
     // as a network's time-out. Each failed open comes back later through
@@ -84,8 +84,8 @@ public:
 
     // Once-marks: the alarm has rung in its current minute. Process-lifetime,
     // never saved.
-    bool RecurrentFired = false;
-    bool OneTimeFired = false;
+    bool recurrentFired = false;
+    bool oneTimeFired = false;
 
 private:
     const ClockSettings& settings_;

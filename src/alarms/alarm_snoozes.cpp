@@ -9,7 +9,7 @@ constexpr int64_t SecondsPerDay = 86400;
 std::size_t indexOf(AlarmKind alarm) { return static_cast<std::size_t>(alarm); }
 
 bool enabled(const ClockSettings& settings, AlarmKind alarm) {
-    return (alarm == AlarmKind::Recurrent ? settings.Recurrent.Enabled : settings.OneTime.Enabled) != 0;
+    return (alarm == AlarmKind::Recurrent ? settings.recurrent.enabled : settings.oneTime.enabled) != 0;
 }
 
 }  // namespace
@@ -70,9 +70,9 @@ bool AlarmSnoozes::Check(const ClockSettings& settings, RegularRings rang, int64
         if (nowUtc >= *moment + SnoozeLateSeconds) continue;
         const LocalTimeOfDay shown = LocalTimeOf(*moment, zone);
         if (alarm == AlarmKind::Recurrent)
-            RingSnoozedAlarm(settings.Recurrent, shown.hour, shown.minute, effects);
+            RingSnoozedAlarm(settings.recurrent, shown.hour, shown.minute, effects);
         else
-            RingSnoozedAlarm(settings.OneTime, shown.hour, shown.minute, effects);
+            RingSnoozedAlarm(settings.oneTime, shown.hour, shown.minute, effects);
     }
     return changed;
 }

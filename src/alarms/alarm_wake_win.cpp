@@ -38,24 +38,20 @@ void CALLBACK endDisplayRequest(HWND, UINT, UINT_PTR id, DWORD) {
 
 AlarmWake::AlarmWake() : recurrentTimer_(createTimer()), oneTimeTimer_(createTimer()) {}
 
-AlarmWake::~AlarmWake() {
-    CancelAll();
-    if (recurrentTimer_) CloseHandle(recurrentTimer_);
-    if (oneTimeTimer_) CloseHandle(oneTimeTimer_);
-}
+AlarmWake::~AlarmWake() { CancelAll(); }
 
 void AlarmWake::Schedule(const ClockSettings& settings, const AlarmSnoozes& snoozes) {
     const SystemTimeZone zone;
     const int64_t now = NowUtcSeconds();
-    setOrCancel(recurrentTimer_,
-                WakeDue(NextAlarmMoment(settings.Recurrent, now, zone), snoozes.RingsAt(AlarmKind::Recurrent)));
-    setOrCancel(oneTimeTimer_,
-                WakeDue(NextAlarmMoment(settings.OneTime, now, zone), snoozes.RingsAt(AlarmKind::OneTime)));
+    setOrCancel(recurrentTimer_.Get(),
+                WakeDue(NextAlarmMoment(settings.recurrent, now, zone), snoozes.RingsAt(AlarmKind::Recurrent)));
+    setOrCancel(oneTimeTimer_.Get(),
+                WakeDue(NextAlarmMoment(settings.oneTime, now, zone), snoozes.RingsAt(AlarmKind::OneTime)));
 }
 
 void AlarmWake::CancelAll() {
-    setOrCancel(recurrentTimer_, std::nullopt);
-    setOrCancel(oneTimeTimer_, std::nullopt);
+    setOrCancel(recurrentTimer_.Get(), std::nullopt);
+    setOrCancel(oneTimeTimer_.Get(), std::nullopt);
 }
 
 void AlarmWake::OnPowerBroadcast(WPARAM event) {

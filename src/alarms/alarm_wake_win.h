@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "alarms/alarm_snoozes.h"
+#include "platform/owned_handle_win.h"
 #include "settings/clock_settings.h"
 
 class AlarmWake {
@@ -31,7 +32,7 @@ public:
     void AfterRing(bool seenOrHeard);
 
 private:
-    HANDLE recurrentTimer_ = nullptr;
-    HANDLE oneTimeTimer_ = nullptr;
+    KernelHandle recurrentTimer_;
+    KernelHandle oneTimeTimer_;
     bool wokenWithoutUser_ = false;
 };

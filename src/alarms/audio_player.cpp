@@ -13,9 +13,9 @@ AudioPlayer::AudioPlayer(WaveOutput& output, WaveFormat format, std::span<const 
     : output_(output), format_(format), samples_(samples), clock_(std::move(clock)) {}
 
 std::optional<std::string> AudioPlayer::Start() {
-    if (stream_ && !stuck()) return std::nullopt;
+    if (stream_ && !Stuck()) return std::nullopt;
     stream_.reset();
-    WaveOpenResult opened = output_.Open(format_, [this] { bufferDone(); });
+    WaveOpenResult opened = output_.Open(format_, [this] { BufferDone(); });
     if (!opened.stream) return opened.error;
     if (auto refused = opened.stream->Write(samples_)) return refused;  // the stream closes here
     stream_ = std::move(opened.stream);
@@ -23,12 +23,12 @@ std::optional<std::string> AudioPlayer::Start() {
     return std::nullopt;
 }
 
-bool AudioPlayer::stuck() const {
+bool AudioPlayer::Stuck() const {
     const uint64_t bytesPerSecond =
-        uint64_t{format_.SamplesPerSecond} * format_.Channels * format_.BitsPerSample / 8;
+        uint64_t{format_.samplesPerSecond} * format_.channels * format_.bitsPerSample / 8;
     const uint64_t lengthMs = bytesPerSecond ? samples_.size() * 1000 / bytesPerSecond : 0;
     return clock_() - startedAt_ > lengthMs + StuckGraceMs;
 }
 
 // The whole sound is one buffer, so its report means the sound is over.
-void AudioPlayer::bufferDone() { stream_.reset(); }
+void AudioPlayer::BufferDone() { stream_.reset(); }

@@ -37,8 +37,8 @@ public:
     bool Active() const { return stream_ != nullptr; }
 
 private:
-    void bufferDone();
-    bool stuck() const;
+    void BufferDone();
+    bool Stuck() const;
 
     WaveOutput& output_;
     WaveFormat format_;

@@ -7,24 +7,24 @@ constexpr uint16_t TellSecond = 2;
 
 }  // namespace
 
-// Hour1 to Hour23 follow each other in Player, so the hour is an offset from
+// Hour1 to Hour23 follow each other in SoundId, so the hour is an offset from
 // Hour1; midnight is kept apart at the end.
-Player SpokenHourPlayer(uint16_t hour) {
+SoundId SpokenHourSound(uint16_t hour) {
     hour %= 24;
-    if (hour == 0) return Player::Hour0;
-    return static_cast<Player>(static_cast<int>(Player::Hour1) + hour - 1);
+    if (hour == 0) return SoundId::Hour0;
+    return static_cast<SoundId>(static_cast<int>(SoundId::Hour1) + hour - 1);
 }
 
 void CheckChimes(uint16_t hour, uint16_t minute, uint16_t second, const ClockSettings& settings,
-                 ChimeMarks& marks, PlayerStarter& players) {
+                 ChimeMarks& marks, SoundStarter& players) {
     const bool beepSecond = minute == 0 && second == BeepSecond;
     const bool tellSecond = minute == 0 && second == TellSecond;
 
-    if (settings.HourBeeps && beepSecond && !marks.BeepFired)
-        marks.BeepFired = players.StartPlayer(Player::HourBeep);
-    if (!beepSecond) marks.BeepFired = false;
+    if (settings.hourBeeps && beepSecond && !marks.beepFired)
+        marks.beepFired = players.StartSound(SoundId::HourBeep);
+    if (!beepSecond) marks.beepFired = false;
 
-    if (settings.TellHours && tellSecond && !marks.TellFired)
-        marks.TellFired = players.StartPlayer(SpokenHourPlayer(hour));
-    if (!tellSecond) marks.TellFired = false;
+    if (settings.tellHours && tellSecond && !marks.spokenHourFired)
+        marks.spokenHourFired = players.StartSound(SpokenHourSound(hour));
+    if (!tellSecond) marks.spokenHourFired = false;
 }

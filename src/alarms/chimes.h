@@ -10,12 +10,12 @@
 
 // Once-marks for the life of the process, false at start-up, never saved.
 struct ChimeMarks {
-    bool BeepFired = false;  // this full hour's beep has been started
-    bool TellFired = false;  // this full hour's spoken hour has been started
+    bool beepFired = false;  // this full hour's beep has been started
+    bool spokenHourFired = false;  // this full hour's spoken hour has been started
 };
 
 // The clip that speaks an hour of the day (0 to 23).
-Player SpokenHourPlayer(uint16_t hour);
+SoundId SpokenHourSound(uint16_t hour);
 
 // Beep at second 0 and speak the hour at second 2 of minute 0, each when its
 // option is on. A mark is set only after its sound started, so a failed
@@ -24,4 +24,4 @@ Player SpokenHourPlayer(uint16_t hour);
 // so a second missed by a drag or a busy machine, or an option switched off
 // and on, does not silence the next full hour.
 void CheckChimes(uint16_t hour, uint16_t minute, uint16_t second, const ClockSettings& settings,
-                 ChimeMarks& marks, PlayerStarter& players);
+                 ChimeMarks& marks, SoundStarter& players);

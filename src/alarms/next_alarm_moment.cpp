@@ -66,26 +66,26 @@ std::optional<int64_t> UtcOfLocal(int64_t localSeconds, const LocalTimeZone& zon
 }
 
 std::optional<int64_t> NextAlarmMoment(const RecurrentAlarm& alarm, int64_t nowUtc, const LocalTimeZone& zone) {
-    if (alarm.Enabled == 0 || !validTime(alarm.Hour, alarm.Minute)) return std::nullopt;
+    if (alarm.enabled == 0 || !validTime(alarm.hour, alarm.minute)) return std::nullopt;
     const int64_t today = floorDivide(zone.LocalSecondsAt(nowUtc), SecondsPerDay);
     // Two weeks: a chosen weekday whose alarm time daylight saving skips
     // rings a week later.
     for (int64_t day = today; day < today + 15; ++day) {
-        if (alarm.DayFlags[weekdayOfDay(day)] == 0) continue;
-        if (const auto moment = aheadOn(day, alarm.Hour, alarm.Minute, nowUtc, zone)) return moment;
+        if (alarm.dayFlags[weekdayOfDay(day)] == 0) continue;
+        if (const auto moment = aheadOn(day, alarm.hour, alarm.minute, nowUtc, zone)) return moment;
     }
     return std::nullopt;
 }
 
 std::optional<int64_t> NextAlarmMoment(const OneTimeAlarm& alarm, int64_t nowUtc, const LocalTimeZone& zone) {
-    if (alarm.Enabled == 0 || !validTime(alarm.Hour, alarm.Minute)) return std::nullopt;
-    if (alarm.Month < 1 || alarm.Month > 12 || alarm.Day < 1) return std::nullopt;
+    if (alarm.enabled == 0 || !validTime(alarm.hour, alarm.minute)) return std::nullopt;
+    if (alarm.month < 1 || alarm.month > 12 || alarm.day < 1) return std::nullopt;
     const int32_t thisYear = yearOfDay(floorDivide(zone.LocalSecondsAt(nowUtc), SecondsPerDay));
     // Nine years hold a 29 February even across a century without one.
     for (int32_t year = thisYear; year <= thisYear + 9; ++year) {
-        if (alarm.Day > daysInMonth(year, alarm.Month)) continue;
-        const int64_t day = DaysSinceEpoch(year, alarm.Month, alarm.Day);
-        if (const auto moment = aheadOn(day, alarm.Hour, alarm.Minute, nowUtc, zone)) return moment;
+        if (alarm.day > daysInMonth(year, alarm.month)) continue;
+        const int64_t day = DaysSinceEpoch(year, alarm.month, alarm.day);
+        if (const auto moment = aheadOn(day, alarm.hour, alarm.minute, nowUtc, zone)) return moment;
     }
     return std::nullopt;
 }

@@ -1,7 +1,5 @@
 #include "alarms/power_actions_win.h"
 
-#include <shellapi.h>
-
 #include <string>
 
 #include "platform/system_function_win.h"
@@ -22,22 +20,6 @@ using SetSuspendStateProc = BOOLEAN(WINAPI*)(BOOLEAN, BOOLEAN, BOOLEAN);
 BOOLEAN suspendFlag(bool on) { return on ? static_cast<BOOLEAN>(0xFF) : static_cast<BOOLEAN>(0); }
 
 }  // namespace
-
-bool ShellOpen(HWND owner, std::string_view utf8Path) {
-    const std::wstring file = Widen(utf8Path);
-    SHELLEXECUTEINFOW info{};
-    info.cbSize = sizeof(info);
-    // No error window for a failed open; and the call finishes its work
-    // before it returns, since the thread that asks may end right after.
-    info.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
-    info.hwnd = owner;
-    info.lpVerb = nullptr;  // the file type's default action
-    info.lpFile = file.c_str();
-    info.lpParameters = nullptr;
-    info.lpDirectory = nullptr;
-    info.nShow = SW_SHOWNORMAL;
-    return ShellExecuteExW(&info) != FALSE;
-}
 
 ProcAddress FindLibraryProc(std::string_view libraryName, std::string_view procName) {
     // Through void(*)(): the one function pointer type every other converts to cleanly.

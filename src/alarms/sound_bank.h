@@ -16,7 +16,7 @@
 
 // One player per built-in sound. The sound table is written in this order,
 // and the spoken hours run 1 to 23 with midnight last.
-enum class Player : uint8_t {
+enum class SoundId : uint8_t {
     HourBeep,   // the beep on the full hour
     AlarmRing,  // the built-in alarm sound
     Click,      // the first tick, a skin changed by the wheel
@@ -25,27 +25,27 @@ enum class Player : uint8_t {
     Hour0,  // midnight
 };
 
-inline constexpr std::size_t PlayerCount = 27;
+inline constexpr std::size_t SoundCount = 27;
 
 struct SoundInfo {
-    Player player;
+    SoundId player;
     std::string_view name;   // the player's name
     std::string_view asset;  // its image among the built-in assets
     WaveFormat format;
     uint32_t dataBytes;      // length of the image's "data" chunk
 };
 
-// Every player of the bank, in the order of Player.
-std::span<const SoundInfo, PlayerCount> SoundTable();
-const SoundInfo& SoundOf(Player player);
+// Every player of the bank, in the order of SoundId.
+std::span<const SoundInfo, SoundCount> SoundTable();
+const SoundInfo& SoundOf(SoundId player);
 
 // Whatever starts sounds: the chimes and the alarms ask this of the bank.
-class PlayerStarter {
+class SoundStarter {
 public:
-    virtual ~PlayerStarter() = default;
+    virtual ~SoundStarter() = default;
     // False when the sound could not be started; a start of a sound still
     // playing is ignored and counts as started.
-    virtual bool StartPlayer(Player player) = 0;
+    virtual bool StartSound(SoundId player) = 0;
 };
 
 // How the user learns that sounds cannot be played.
@@ -56,7 +56,7 @@ public:
     virtual void SoundFailed(const std::string& deviceText) = 0;
 };
 
-class SoundBank : public PlayerStarter {
+class SoundBank : public SoundStarter {
 public:
     // Binds every player to its built-in image. output and reporter must
     // outlive the bank; sounds still playing stop when it goes.
@@ -67,19 +67,15 @@ public:
     // the bank's life of a sound the user asked for goes to the reporter,
     // later ones only to the caller, so a chime retried in every run of its
     // second is reported once. The click's failures go only to the caller.
-    bool StartPlayer(Player player) override;
+    bool StartSound(SoundId player) override;
 
     // Silences a sound still playing (the alarm's, when it is snoozed).
-    void StopPlayer(Player player);
+    void StopSound(SoundId player);
 
-    bool Playing(Player player) const;
-
-    // The device's text of the latest failure; empty until one happens.
-    const std::string& LastError() const { return lastError_; }
+    bool Playing(SoundId player) const;
 
 private:
-    std::array<std::unique_ptr<AudioPlayer>, PlayerCount> players_;
+    std::array<std::unique_ptr<AudioPlayer>, SoundCount> players_;
     SoundFailureReporter& reporter_;
     bool reported_ = false;
-    std::string lastError_;
 };

@@ -5,7 +5,7 @@
 
 SoundFailureNoticeWin::SoundFailureNoticeWin()
     : window_([this](UINT message, WPARAM, LPARAM) {
-          if (message == SoundFailureNoticeMessage) show();
+          if (message == SoundFailureNoticeMessage) ShowNotice();
       }) {}
 
 void SoundFailureNoticeWin::SoundFailed(const std::string& deviceText) {
@@ -14,6 +14,6 @@ void SoundFailureNoticeWin::SoundFailed(const std::string& deviceText) {
 }
 
 // No owner: an owned box would disable the clock window while it is open.
-void SoundFailureNoticeWin::show() {
+void SoundFailureNoticeWin::ShowNotice() {
     MessageBoxW(nullptr, text_.c_str(), L"Orlimo", MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
 }

@@ -15,7 +15,7 @@ public:
     void SoundFailed(const std::string& deviceText) override;
 
 private:
-    void show();
+    void ShowNotice();
 
     std::wstring text_;
     MessageOnlyWindow window_;

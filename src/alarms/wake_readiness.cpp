@@ -26,7 +26,7 @@ std::optional<WakeNotice> WakeNoticeFor(const PowerReport& report) {
 }
 
 std::optional<WakeNotice> WakeReadiness::Check(const ClockSettings& settings, PowerQuery& power) {
-    if (noticeGiven_ || (settings.Recurrent.Enabled == 0 && settings.OneTime.Enabled == 0)) return std::nullopt;
+    if (noticeGiven_ || (settings.recurrent.enabled == 0 && settings.oneTime.enabled == 0)) return std::nullopt;
     auto notice = WakeNoticeFor(power.Read());
     if (notice) noticeGiven_ = true;
     return notice;

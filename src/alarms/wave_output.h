@@ -12,9 +12,9 @@
 
 // Uncompressed PCM.
 struct WaveFormat {
-    uint32_t SamplesPerSecond = 0;
-    uint16_t Channels = 0;
-    uint16_t BitsPerSample = 0;
+    uint32_t samplesPerSecond = 0;
+    uint16_t channels = 0;
+    uint16_t bitsPerSample = 0;
 
     bool operator==(const WaveFormat&) const = default;
 };

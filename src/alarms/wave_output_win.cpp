@@ -73,7 +73,7 @@ private:
 
 WaveOutputWin::WaveOutputWin()
     : window_([this](UINT message, WPARAM wParam, LPARAM) {
-          if (message == WaveBufferDoneMessage) bufferDone(wParam);
+          if (message == WaveBufferDoneMessage) BufferDone(wParam);
       }) {
     reportWindow.store(window_.Handle());
 }
@@ -83,11 +83,11 @@ WaveOutputWin::~WaveOutputWin() { reportWindow.store(nullptr); }
 WaveOpenResult WaveOutputWin::Open(const WaveFormat& format, std::function<void()> bufferDone) {
     WAVEFORMATEX wave{};
     wave.wFormatTag = WAVE_FORMAT_PCM;
-    wave.nChannels = format.Channels;
-    wave.nSamplesPerSec = format.SamplesPerSecond;
-    wave.wBitsPerSample = format.BitsPerSample;
-    wave.nBlockAlign = static_cast<WORD>(format.Channels * format.BitsPerSample / 8);
-    wave.nAvgBytesPerSec = format.SamplesPerSecond * wave.nBlockAlign;
+    wave.nChannels = format.channels;
+    wave.nSamplesPerSec = format.samplesPerSecond;
+    wave.wBitsPerSample = format.bitsPerSample;
+    wave.nBlockAlign = static_cast<WORD>(format.channels * format.bitsPerSample / 8);
+    wave.nAvgBytesPerSec = format.samplesPerSecond * wave.nBlockAlign;
 
     const DWORD_PTR id = nextId_++;
     HWAVEOUT device = nullptr;
@@ -98,7 +98,7 @@ WaveOpenResult WaveOutputWin::Open(const WaveFormat& format, std::function<void(
 }
 
 // A report for a stream already closed (a sound stopped at exit) finds nothing.
-void WaveOutputWin::bufferDone(DWORD_PTR streamId) {
+void WaveOutputWin::BufferDone(DWORD_PTR streamId) {
     auto found = streams_.find(streamId);
     if (found != streams_.end()) found->second->BufferDone();
 }

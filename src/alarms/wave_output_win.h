@@ -22,7 +22,7 @@ public:
 private:
     class Stream;
 
-    void bufferDone(DWORD_PTR streamId);
+    void BufferDone(DWORD_PTR streamId);
 
     std::map<DWORD_PTR, Stream*> streams_;  // the open ones, by an id never reused
     DWORD_PTR nextId_ = 1;

@@ -17,7 +17,7 @@ AccessibleItem ClockAccess::AccessibleItemOf(int) const {
     const ClockReading now = ReadLocalClock();
     AccessibleItem item;
     item.name = L"Orlimo";
-    item.value = Widen(TwoNumbersText(static_cast<uint8_t>(now.Hour), static_cast<uint8_t>(now.Minute)));
+    item.value = Widen(TwoNumbersText(static_cast<uint8_t>(now.hour), static_cast<uint8_t>(now.minute)));
     item.role = ROLE_SYSTEM_CLOCK;
     item.state = STATE_SYSTEM_READONLY | (IsWindowVisible(window_) ? 0 : STATE_SYSTEM_INVISIBLE);
     GetWindowRect(window_, &item.screen);

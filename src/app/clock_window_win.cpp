@@ -8,6 +8,7 @@
 #include "platform/local_clock_win.h"
 #include "platform/message_loop_win.h"
 #include "platform/monitors_win.h"
+#include "platform/owned_handle_win.h"
 #include "platform/program_path_win.h"
 #include "platform/ui_apartment_win.h"
 #include "platform/wide_text_win.h"
@@ -66,22 +67,22 @@ void ClockWindow::Create() {
 }
 
 void ClockWindow::Start() {
-    SetLayeredWindowAttributes(Handle(), ToColorRef(KeyColour), 0, LWA_COLORKEY);
+    SetLayeredWindowAttributes(Handle(), ToColourRef(KeyColour), 0, LWA_COLORKEY);
     if (HDC dc = GetDC(Handle())) {
         const int bitsPerPixel = GetDeviceCaps(dc, BITSPIXEL);
         ReleaseDC(Handle(), dc);
         if (bitsPerPixel < 16) {
             ShowErrorBox(Handle(), L"Minimum color quality is 16 bits per pixel!");
-            return EndStart();
+            return EndProgram();
         }
     }
     if (screenWidth_ < 800 || screenHeight_ < 500) {
         ShowErrorBox(Handle(), L"Minimum video mode required is 800x500!");
-        return EndStart();
+        return EndProgram();
     }
     if (!settings_.OpenDataFolder()) {
         ShowErrorBox(Handle(), L"Please run Orlimo under Windows XP or Vista!");
-        return EndStart();
+        return EndProgram();
     }
     settings_.Load(screenWidth_, screenHeight_, *this);
     alarms_.ScheduleWake();
@@ -89,12 +90,12 @@ void ClockWindow::Start() {
     // The scale of the monitor where the clock was left (the stored place
     // is in that monitor's pixels), then the place for the clock at that size.
     const ClockSettings& s = settings_.Record();
-    geometry_ = GeometryAt(DisplayScale(MonitorDpi({s.WindowLeft, s.WindowTop, s.WindowLeft + InitialWindowWidth,
-                                                    s.WindowTop + InitialWindowHeight})));
+    geometry_ = GeometryAt(DisplayScale(MonitorDpi({s.windowLeft, s.windowTop, s.windowLeft + InitialWindowWidth,
+                                                    s.windowTop + InitialWindowHeight})));
     face_.SetDisplayScale(geometry_.scale);
     // The default place centres the clock at 100 %; at another scale it is
     // centred at its own size.
-    ScreenPoint stored{s.WindowLeft, s.WindowTop};
+    ScreenPoint stored{s.windowLeft, s.windowTop};
     if (stored == ScreenPoint{CentredOffset(screenWidth_, InitialWindowWidth),
                               CentredOffset(screenHeight_, InitialWindowHeight)})
         stored = {CentredOffset(screenWidth_, geometry_.windowWidth),
@@ -104,9 +105,9 @@ void ClockWindow::Start() {
                  SWP_NOZORDER | SWP_NOACTIVATE);
     ProcessMessages();
 
-    if (!desktop_.CreateFrame(programFolder_, geometry_)) return EndStart();
+    if (!desktop_.CreateFrame(programFolder_, geometry_)) return EndProgram();
 
-    face_.Load(s.SkinIndex, [this](const IntRect& dirty) {
+    face_.Load(s.skinIndex, [this](const IntRect& dirty) {
         const IntRect& image = geometry_.clockImage;
         const RECT area{image.left + dirty.left, image.top + dirty.top, image.left + dirty.right,
                         image.top + dirty.bottom};
@@ -117,7 +118,7 @@ void ClockWindow::Start() {
     // The first panel's lines are drawn on a thread of their own once the
     // fade is under way, not beside its set-up: the screen font's first use
     // takes a while under Wine.
-    desktop_.FadeIn([this] { prepareFirstPanel(); });
+    desktop_.FadeIn([this] { PrepareFirstPanel(); });
     ProcessMessages();
 
     tick_.Start();
@@ -129,18 +130,18 @@ void ClockWindow::Start() {
     // leaves nothing behind, not even for a moment in the tray. The shell
     // takes a while to take it, so it comes after the first tick's hands.
     tray_.Add(Handle(), TrayCallbackMessage);
-    tellSaveFailure();  // the start-up load's save
+    TellSaveFailure();  // the start-up load's save
     readinessTimer_.SetEnabled(true);
     visibility_.Start(Handle());
     state_ = RunState::Running;
     if (exitAsked_) Exit();
 }
 
-void ClockWindow::EndStart() { TerminateApplication(); }
+void ClockWindow::EndProgram() { TerminateApplication(); }
 
-void ClockWindow::prepareFirstPanel() {
+void ClockWindow::PrepareFirstPanel() {
     const ClockReading now = ReadLocalClock();
-    auto [lines, font] = face_.PanelToDraw(settings_.Record(), PanelDateOf(now), now.Hour);
+    auto [lines, font] = face_.PanelToDraw(settings_.Record(), PanelDateOf(now), now.hour);
     std::vector<std::string> texts;
     for (const PanelLine& line : lines) texts.push_back(line.text);
     text_.Prepare(std::move(texts), font);
@@ -211,7 +212,7 @@ LRESULT ClockWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_TIMECHANGE:
         alarms_.ScheduleWake();
-        armTickTimer();  // the next run follows the new time
+        ArmTickTimer();  // the next run follows the new time
         return 0;
     case WM_SETTINGCHANGE:  // among others, a new time zone
         alarms_.ScheduleWake();
@@ -243,11 +244,10 @@ void ClockWindow::Paint(HDC dc, const RECT& client) {
                            {client.left, image.top, image.left, image.bottom},
                            {image.right, image.top, client.right, image.bottom}};
     const Bitmap32* picture = face_.Image();
-    HBRUSH seeThrough = CreateSolidBrush(ToColorRef(KeyColour));
+    const GdiObject<HBRUSH> seeThrough(CreateSolidBrush(ToColourRef(KeyColour)));
     for (const RECT& strip : around)
-        if (strip.right > strip.left && strip.bottom > strip.top) FillRect(dc, &strip, seeThrough);
-    if (!picture) FillRect(dc, &image, seeThrough);
-    DeleteObject(seeThrough);
+        if (strip.right > strip.left && strip.bottom > strip.top) FillRect(dc, &strip, seeThrough.Get());
+    if (!picture) FillRect(dc, &image, seeThrough.Get());
     if (picture) PaintBitmap(dc, *picture, image.left, image.top);
 }
 
@@ -257,7 +257,7 @@ void ClockWindow::OnTick() {
     } catch (const std::exception&) {
         // A failed duty must not stop the clock; the busy mark is already clear.
     }
-    armTickTimer();
+    ArmTickTimer();
 }
 
 // Re-armed after every run, from a reading taken after the run's work, so
@@ -265,7 +265,7 @@ void ClockWindow::OnTick() {
 // The busy mark is held here only by a drag or a tray press the tick skipped.
 // The steady cadence of smooth motion runs on by itself: setting it again
 // on each of its 16 runs a second would cost a call to the system each time.
-void ClockWindow::armTickTimer() {
+void ClockWindow::ArmTickTimer() {
     const TickPace pace{.smoothMotion = SmoothMotionOn(settings_.Record()),
                         .nothingToPaint = tick_.NothingToPaint(),
                         .firstTickPending = tick_.FirstTickPending(),
@@ -280,7 +280,7 @@ void ClockWindow::armTickTimer() {
 // current time is painted at once.
 void ClockWindow::OnVisibilityChange(bool nothingToPaint) {
     tick_.SetNothingToPaint(nothingToPaint);
-    if (nothingToPaint) armTickTimer();
+    if (nothingToPaint) ArmTickTimer();
     else OnTick();
 }
 
@@ -342,10 +342,9 @@ void ClockWindow::OpenHelpPage() { OpenMaximized(Handle(), programFolder_ + L"or
 
 void ClockWindow::ToggleStayOnTop() {
     ClockSettings& s = settings_.Record();
-    // Any stored "on" byte, 2 included, switches off.
-    s.StayOnTop = s.StayOnTop != 0 ? 0 : 1;
-    ApplyStayOnTop(s.StayOnTop != 0);
-    SaveSettings();
+    s.stayOnTop = ToggledByMenu(s.stayOnTop);
+    ApplyStayOnTop(s.stayOnTop != 0);
+    SaveSettingsAndRearmWake();
 }
 
 void ClockWindow::Exit() {
@@ -355,7 +354,7 @@ void ClockWindow::Exit() {
     if (state_ != RunState::Running) return;
     state_ = RunState::Ending;
     SavePlaceAndSettings();
-    finishRun(true);
+    FinishRun(true);
 }
 
 void ClockWindow::EndSession() {
@@ -366,10 +365,10 @@ void ClockWindow::EndSession() {
         return;
     }
     state_ = RunState::Ending;
-    finishRun(false);
+    FinishRun(false);
 }
 
-void ClockWindow::finishRun(bool fadeOut) {
+void ClockWindow::FinishRun(bool fadeOut) {
     alarms_.CancelWake();  // a clock that has ended wakes nothing
     visibility_.Stop();
     tickTimer_.SetEnabled(false);
@@ -410,31 +409,31 @@ ScreenRect ClockWindow::ClockMonitor() const {
     return monitors[MonitorOfWindow(monitors, WindowBounds(Handle()))];
 }
 
-bool ClockWindow::MonitorAt(int32_t left, int32_t top) const { return OnAMonitor(Monitors(), {left, top}); }
+bool ClockWindow::IsOnAMonitor(int32_t left, int32_t top) const { return OnAMonitor(Monitors(), {left, top}); }
 
 void ClockWindow::SavePlaceAndSettings() {
     RECT bounds;
     GetWindowRect(Handle(), &bounds);
-    settings_.Record().WindowLeft = bounds.left;
-    settings_.Record().WindowTop = bounds.top;
-    SaveSettings();
+    settings_.Record().windowLeft = bounds.left;
+    settings_.Record().windowTop = bounds.top;
+    SaveSettingsAndRearmWake();
 }
 
 void ClockWindow::RedrawInfoPanel() {
-    face_.RedrawInfoPanel(settings_.Record(), tick_.Panel(), tick_.FirstTickPending(), ReadLocalClock().Hour);
+    face_.RedrawInfoPanel(settings_.Record(), tick_.Panel(), tick_.FirstTickPending(), ReadLocalClock().hour);
 }
 
-void ClockWindow::UpdateSkinMarks() { menu_.CheckSkin(settings_.Record().SkinIndex); }
+void ClockWindow::UpdateSkinMarks() { menu_.CheckSkin(settings_.Record().skinIndex); }
 
 void ClockWindow::PlayClick() { alarms_.PlayClick(); }
 
-void ClockWindow::SaveSettings() {
+void ClockWindow::SaveSettingsAndRearmWake() {
     settings_.SaveSettings();
-    tellSaveFailure();
+    TellSaveFailure();
     alarms_.ScheduleWake();
 }
 
-void ClockWindow::tellSaveFailure() {
+void ClockWindow::TellSaveFailure() {
     // Told once the icon is there; a failure at exit goes with the icon.
     if (!tray_.Added() || state_ == RunState::Ending) return;
     if (const auto failure = settings_.TakeFailureToTell())
@@ -446,7 +445,7 @@ void ClockWindow::AlarmSwitched() { alarms_.ScheduleWake(); }
 void ClockWindow::ApplyStartWithWindows() { settings_.ApplyStartWithWindows(); }
 
 void ClockWindow::UpdateTrayTooltip(uint16_t hour, uint16_t minute) {
-    if (const auto text = trayTooltip_.Changed(settings_.Record().Recurrent, hour, minute))
+    if (const auto text = trayTooltip_.TextIfChanged(settings_.Record().recurrent, hour, minute))
         tray_.SetTooltip(Widen(*text));
 }
 
@@ -471,7 +470,7 @@ void ClockWindow::HideTaskbarButton() { RemoveTaskbarButton(Handle()); }
 
 void ClockWindow::SetTimerInterval(unsigned milliseconds) { tickTimer_.SetInterval(milliseconds); }
 
-void ClockWindow::ApplySkin() { face_.ApplySkin(settings_.Record().SkinIndex); }
+void ClockWindow::ApplySkin() { face_.ApplySkin(settings_.Record().skinIndex); }
 
 void ClockWindow::ApplyStayOnTop(bool on) {
     menu_.CheckStayOnTop(on);
@@ -480,16 +479,16 @@ void ClockWindow::ApplyStayOnTop(bool on) {
 
 void ClockWindow::SaveAlarmPaths() {
     settings_.SaveAlarmPaths();
-    tellSaveFailure();
+    TellSaveFailure();
 }
 
-void ClockWindow::ShowSecondHand(bool visible) { face_.SetSecondHandVisible(visible); }
+void ClockWindow::SetSecondHandVisible(bool visible) { face_.SetSecondHandVisible(visible); }
 
-void ClockWindow::SmoothMotionSwitched() { armTickTimer(); }
+void ClockWindow::SmoothMotionSwitched() { ArmTickTimer(); }
 
 bool ClockWindow::PageOrAlarmVisible() { return settingsPage_.Visible() || alarmMessage_.Visible(); }
 
-void ClockWindow::RestoreMainWindow() {
+void ClockWindow::RestoreClockWindow() {
     if (IsIconic(Handle())) ShowWindow(Handle(), SW_RESTORE);
     if (!Visible()) Show();
     SetForegroundWindow(Handle());

@@ -4,7 +4,7 @@
 // arrive (HandleMessage) and are handed to the part that owns each job:
 //   SettingsKeeper   the settings record, its files, start with Windows
 //   ClockFace        the scene: hands, skin, info panel
-//   DesktopWindows   the frame window, fades, drag, corners, stay on top
+//   ClockOnDesktop   the frame window, fades, drag, corners, stay on top
 //   TrayIcon, PopupMenu   the notification-area icon and the menu
 //   AlarmActions     sounds, chimes, the alarms and what they do
 //   Tick             the per-second duties, run by the tick timer
@@ -31,7 +31,7 @@
 #include "settings/settings_keeper_win.h"
 #include "settings/settings_page_host.h"
 #include "settings/settings_page_win.h"
-#include "window/desktop_windows_win.h"
+#include "window/clock_on_desktop_win.h"
 #include "window/display_geometry.h"
 #include "window/popup_menu_win.h"
 #include "window/tray.h"
@@ -42,7 +42,7 @@ class ClockWindow : public Window,
                     private TickDuties,
                     private SkinSelectionHost,
                     private SettingsLoadEffects,
-                    private DesktopWindowsOwner,
+                    private ClockOnDesktopOwner,
                     private TrayPressHost {
 public:
     ClockWindow(SettingsPageWindow& settingsPage, AlarmMessageWindow& alarmMessage);
@@ -74,7 +74,7 @@ private:
     void EndSession();
     // The wake timers cancelled, the tick stopped, the tray icon removed
     // and the message loop told to end.
-    void finishRun(bool fadeOut);
+    void FinishRun(bool fadeOut);
 
     void OnTick();
     // A balloon when Windows will not wake the computer for an alarm.
@@ -82,7 +82,7 @@ private:
     // The pending snoozes' "Cancel snooze" items at the menu's top.
     void ShowSnoozesInMenu();
     // Sets the tick timer for the next run (NextTickDelay).
-    void armTickTimer();
+    void ArmTickTimer();
     // The display went off or the session was locked (true), or back (false).
     void OnVisibilityChange(bool nothingToPaint);
     void OnDisplayChange();
@@ -93,13 +93,13 @@ private:
     ScreenRect ClockMonitor() const;
     void OnTrayPress(MouseButton button);
     void OnMousePress(UINT message, LPARAM lParam);
-    void EndStart();
+    void EndProgram();
     // Has the first tick's panel lines drawn ahead.
-    void prepareFirstPanel();
+    void PrepareFirstPanel();
     // The window's place goes into the settings, then the settings file is saved.
     void SavePlaceAndSettings();
     // A balloon on the tray icon the first time a save fails in this run.
-    void tellSaveFailure();
+    void TellSaveFailure();
 
     // Several of the interfaces below ask for the same thing; one method
     // serves them all.
@@ -110,7 +110,7 @@ private:
     // TickDuties and SkinSelectionHost
     void PlayClick() override;
     // SkinSelectionHost and SettingsPageHost
-    void SaveSettings() override;
+    void SaveSettingsAndRearmWake() override;
     // SettingsPageHost and SettingsLoadEffects
     void ApplyStartWithWindows() override;
 
@@ -124,29 +124,29 @@ private:
     void SetTimerInterval(unsigned milliseconds) override;
 
     // SkinSelectionHost
-    uint8_t& SkinIndex() override { return settings_.Record().SkinIndex; }
+    uint8_t& SkinIndex() override { return settings_.Record().skinIndex; }
     void ApplySkin() override;
 
     // SettingsLoadEffects
     void ApplyStayOnTop(bool on) override;
     bool StartsWithWindows() const override { return settings_.StartsWithWindows(); }
-    bool MonitorAt(int32_t left, int32_t top) const override;
+    bool IsOnAMonitor(int32_t left, int32_t top) const override;
 
     // SettingsPageHost
     ClockSettings& Settings() override { return settings_.Record(); }
     void PageAccepted() override { NoticeWakeReadiness(); }
     void AlarmSwitched() override;
     void SaveAlarmPaths() override;
-    void ShowSecondHand(bool visible) override;
+    void SetSecondHandVisible(bool visible) override;
     void SmoothMotionSwitched() override;
 
-    // DesktopWindowsOwner
-    void PaintClockWindow(HDC dc, const RECT& client) override { Paint(dc, client); }
+    // ClockOnDesktopOwner
+    const Bitmap32* ClockImage() override { return face_.Image(); }
     bool PageOrAlarmVisible() override;
     void OpenMenuAt(ScreenPoint place) override;
 
     // TrayPressHost
-    void RestoreMainWindow() override;
+    void RestoreClockWindow() override;
 
     SettingsPageWindow& settingsPage_;
     AlarmMessageWindow& alarmMessage_;
@@ -168,7 +168,7 @@ private:
     TextAhead text_{screenText_};
     ClockFace face_{text_};
     WheelNotches wheel_;
-    DesktopWindows desktop_{*this, busy_, pump_, settings_.Record().WindowLeft, settings_.Record().WindowTop};
+    ClockOnDesktop desktop_{*this, busy_, pump_, settings_.Record().windowLeft, settings_.Record().windowTop};
     TrayIcon tray_;
     TrayTooltip trayTooltip_;
     PopupMenu menu_;

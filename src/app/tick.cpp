@@ -11,8 +11,8 @@ struct ReleaseOnExit {
 }  // namespace
 
 PanelDate PanelDateOf(const ClockReading& reading) {
-    return {reading.Day, std::string(WeekdayNames.at(reading.DayOfWeek - 1)),
-            std::string(MonthNames.at(reading.Month - 1))};
+    return {reading.day, std::string(WeekdayNames.at(reading.dayOfWeek - 1)),
+            std::string(MonthNames.at(reading.month - 1)), reading.dayOfWeek};
 }
 
 void Tick::Run(const ClockReading& reading, const ClockSettings& settings, TickDuties& duties) {
@@ -23,11 +23,11 @@ void Tick::Run(const ClockReading& reading, const ClockSettings& settings, TickD
     // The first run always passes: a clock started in second 00:00:00 must
     // not take the empty sample for its own. So does the first run after
     // the screen can be seen again, to paint the time.
-    const bool changed = !sampled_ || repaintDue_ || reading.Hour != sample_.Hour ||
-                         reading.Minute != sample_.Minute || reading.Second != sample_.Second;
-    if ((changed && settings.SmoothMotion == 0) || SmoothMotionOn(settings))
-        perSecond(reading, settings, duties);
-    if (firstTickPending_) firstTick(settings, duties);
+    const bool changed = !sampled_ || repaintDue_ || reading.hour != sample_.hour ||
+                         reading.minute != sample_.minute || reading.second != sample_.second;
+    if ((changed && settings.smoothMotion == 0) || SmoothMotionOn(settings))
+        PerSecond(reading, settings, duties);
+    if (firstTickPending_) FirstTick(settings, duties);
 }
 
 void Tick::SetNothingToPaint(bool nothingToPaint) {
@@ -36,24 +36,24 @@ void Tick::SetNothingToPaint(bool nothingToPaint) {
     nothingToPaint_ = nothingToPaint;
 }
 
-void Tick::perSecond(const ClockReading& reading, const ClockSettings& settings, TickDuties& duties) {
+void Tick::PerSecond(const ClockReading& reading, const ClockSettings& settings, TickDuties& duties) {
     sample_ = reading;
     sampled_ = true;
     // The first tick paints in any case: it is what makes the hands visible.
     const bool paint = !nothingToPaint_ || firstTickPending_;
-    duties.UpdateTrayTooltip(sample_.Hour, sample_.Minute);
+    duties.UpdateTrayTooltip(sample_.hour, sample_.minute);
     duties.CheckAlarms(reading);
-    duties.CheckChimes(sample_.Hour, sample_.Minute, sample_.Second);
+    duties.CheckChimes(sample_.hour, sample_.minute, sample_.second);
     if (paint)
-        duties.TurnHands(HandAnglesAt(sample_.Hour, sample_.Minute, sample_.Second, sample_.Millisecond),
-                         settings.ShowSecondHand != 0);
+        duties.TurnHands(HandAnglesAt(sample_.hour, sample_.minute, sample_.second, sample_.millisecond),
+                         settings.showSecondHand != 0);
 
     // The panel's texts follow the date even while nothing is painted, so
     // a new day is seen on the day it begins.
-    const bool panelDue = reading.Day != panel_.LastDay || reading.Month != lastMonth_ || reading.Second % 5 == 0;
+    const bool panelDue = reading.day != panel_.shownDay || reading.month != lastMonth_ || reading.second % 5 == 0;
     if (panelDue) {
         panel_ = PanelDateOf(reading);
-        lastMonth_ = reading.Month;
+        lastMonth_ = reading.month;
     }
     if (!paint) {
         panelUnpainted_ = panelUnpainted_ || panelDue;
@@ -64,8 +64,8 @@ void Tick::perSecond(const ClockReading& reading, const ClockSettings& settings,
     repaintDue_ = false;
 }
 
-void Tick::firstTick(const ClockSettings& settings, TickDuties& duties) {
-    duties.ShowHands(settings.ShowSecondHand != 0);
+void Tick::FirstTick(const ClockSettings& settings, TickDuties& duties) {
+    duties.ShowHands(settings.showSecondHand != 0);
     duties.HideTaskbarButton();
     duties.SetTimerInterval(TickInterval);
     duties.PlayClick();

@@ -53,8 +53,6 @@ public:
     // mark is cleared on every way out, also when a duty throws.
     void Run(const ClockReading& reading, const ClockSettings& settings, TickDuties& duties);
 
-    // The reading of the last run behind the gate.
-    const ClockReading& Sample() const { return sample_; }
     // The weekday and month names and the day the panel shows.
     const PanelDate& Panel() const { return panel_; }
     bool FirstTickPending() const { return firstTickPending_; }
@@ -66,8 +64,8 @@ public:
     bool NothingToPaint() const { return nothingToPaint_; }
 
 private:
-    void perSecond(const ClockReading& reading, const ClockSettings& settings, TickDuties& duties);
-    void firstTick(const ClockSettings& settings, TickDuties& duties);
+    void PerSecond(const ClockReading& reading, const ClockSettings& settings, TickDuties& duties);
+    void FirstTick(const ClockSettings& settings, TickDuties& duties);
 
     BusyMark& busy_;
     ClockReading sample_{};

@@ -9,6 +9,6 @@ std::optional<unsigned> PacedTickDelay(const TickPace& pace) {
 
 unsigned NextTickDelay(const ClockReading& now, const TickPace& pace) {
     if (const auto paced = PacedTickDelay(pace)) return *paced;
-    const unsigned millisecond = now.Millisecond < 1000 ? now.Millisecond : 999;
+    const unsigned millisecond = now.millisecond < 1000 ? now.millisecond : 999;
     return 1000 - millisecond + PastTheSecond;
 }

@@ -9,7 +9,7 @@ void ClockFace::Load(uint8_t skinIndex, std::function<void(const IntRect&)> onRe
     if (!pictures) return;
     pictures_ = std::make_unique<ScenePictures>(std::move(*pictures));
     scene_ = std::make_unique<ClockScene>(*pictures_, scale_);
-    scene_->ClockImage().OnRepaint(onRepaint_);
+    scene_->ClockImage().SetRepaintHandler(onRepaint_);
     if (!scene_->BuildScene(skinIndex)) scene_.reset();
 }
 
@@ -28,7 +28,7 @@ void ClockFace::SetDisplayScale(DisplayScale scale) {
     scene->BeginUpdate();
     for (int i = 0; i < SceneLayerCount; ++i) {
         const auto layer = static_cast<SceneLayer>(i);
-        if (scene_->LayerAt(layer).kind == LayerKind::Rotating) scene->SetAngle(layer, scene_->LayerAt(layer).angle);
+        if (scene_->LayerAt(layer).kind == LayerKind::Turned) scene->SetAngle(layer, scene_->LayerAt(layer).angle);
         scene->SetVisible(layer, scene_->LayerAt(layer).visible);
     }
     const FontSpec font = PanelFontAt(scale);
@@ -38,9 +38,9 @@ void ClockFace::SetDisplayScale(DisplayScale scale) {
     }
     scene->EndUpdate();
     // Every pixel of the new image, in one repaint.
-    scene->ClockImage().OnRepaint(onRepaint_);
+    scene->ClockImage().SetRepaintHandler(onRepaint_);
     scene->ClockImage().InvalidateAll();
-    scene->Changed();
+    scene->ComposeChanges();
 
     scene_ = std::move(scene);
     pictures_ = std::move(pictures);
@@ -50,7 +50,7 @@ void ClockFace::SetDisplayScale(DisplayScale scale) {
 const Bitmap32* ClockFace::Image() const { return scene_ ? &scene_->ClockImage().Output() : nullptr; }
 
 void ClockFace::TurnHands(const HandAngles& angles, bool showSecondHand) {
-    if (scene_) ::TurnHands(*scene_, angles, showSecondHand);
+    if (scene_) scene_->TurnHands(angles, showSecondHand);
 }
 
 void ClockFace::ShowHands(bool showSecondHand) {
@@ -70,7 +70,7 @@ void ClockFace::RedrawInfoPanel(const ClockSettings& settings, const PanelDate& 
     if (!scene_) return;
     auto shown = PanelToDraw(settings, date, hourNow);
     if (!firstTick && panelShown_ == shown) return;
-    ::RedrawInfoPanel(*scene_, settings, date, firstTick, hourNow, text_, shown.second);
+    scene_->RedrawInfoPanel(settings, date, firstTick, hourNow, text_, shown.second);
     panelShown_ = std::move(shown);
 }
 

@@ -8,7 +8,7 @@ HandPicture pictureOf(SceneLayer layer) { return static_cast<HandPicture>(layer 
 
 }  // namespace
 
-uint8_t LayerMasterAlpha(SceneLayer layer) {
+uint8_t LayerAlphaOf(SceneLayer layer) {
     const bool shadow = layer == HourShadowLayer || layer == MinuteShadowLayer || layer == SecondShadowLayer;
     return shadow ? 48 : 255;
 }
@@ -28,25 +28,25 @@ bool ClockScene::BuildScene(uint8_t skinIndex) {
     image_.RemoveAllLayers();
     image_.SetBackground(*black);
 
-    image_.AddPositioned(std::move(own->face), 0, 0, 255, true);
-    image_.AddPositioned(pictures_.panel, g.panel.left, g.panel.top, 255, false);
+    image_.AddUpright(std::move(own->face), 0, 0, 255, true);
+    image_.AddUpright(pictures_.panel, g.panel.left, g.panel.top, 255, false);
 
     for (int i = HourShadowLayer; i <= SecondHandLayer; ++i) {
         const auto layer = static_cast<SceneLayer>(i);
-        image_.AddRotating(std::move(own->hands[pictureOf(layer)]), g.HandPivot(layer, hands), g.HandPosition(layer),
-                           LayerMasterAlpha(layer), false);
+        image_.AddTurned(std::move(own->hands[pictureOf(layer)]), g.HandPivot(layer, hands), g.HandPosition(layer),
+                           LayerAlphaOf(layer), false);
     }
-    image_.AddPositioned(std::move(own->hands[CapPicture]), g.cap.left, g.cap.top, 255, true);
+    image_.AddUpright(std::move(own->hands[CapPicture]), g.cap.left, g.cap.top, 255, true);
     image_.EndUpdate();
-    image_.Changed();
+    image_.ComposeChanges();
     return true;
 }
 
-void ClockScene::setHandPicture(SceneLayer layer, HandSet hands, Bitmap32 picture) {
+void ClockScene::SetHandPicture(SceneLayer layer, HandSet hands, Bitmap32 picture) {
     image_.SetBitmap(layer, std::move(picture));
     image_.SetPivot(layer, geometry_.HandPivot(layer, hands));
     image_.SetPosition(layer, geometry_.HandPosition(layer));
-    image_.SetMasterAlpha(layer, LayerMasterAlpha(layer));
+    image_.SetLayerAlpha(layer, LayerAlphaOf(layer));
 }
 
 bool ClockScene::ApplySkin(uint8_t skinIndex) {
@@ -56,15 +56,15 @@ bool ClockScene::ApplySkin(uint8_t skinIndex) {
     skin_ = skin;
     image_.BeginUpdate();
     image_.SetBitmap(FaceLayer, std::move(own->face));
-    image_.SetMasterAlpha(FaceLayer, 255);
+    image_.SetLayerAlpha(FaceLayer, 255);
     for (int i = HourShadowLayer; i <= SecondHandLayer; ++i) {
         const auto layer = static_cast<SceneLayer>(i);
-        setHandPicture(layer, SkinAt(skin).hands, std::move(own->hands[pictureOf(layer)]));
+        SetHandPicture(layer, SkinAt(skin).hands, std::move(own->hands[pictureOf(layer)]));
     }
     image_.SetBitmap(CapLayer, std::move(own->hands[CapPicture]));
-    image_.SetMasterAlpha(CapLayer, 255);
+    image_.SetLayerAlpha(CapLayer, 255);
     image_.EndUpdate();
-    image_.Changed();
+    image_.ComposeChanges();
     return true;
 }
 
@@ -77,7 +77,7 @@ void ClockScene::ShowHands(bool withSecondHand) {
         image_.SetVisible(SecondHandLayer, true);
     }
     image_.EndUpdate();
-    image_.Changed();
+    image_.ComposeChanges();
 }
 
 void ClockScene::SetSecondHandVisible(bool visible) {
@@ -85,5 +85,30 @@ void ClockScene::SetSecondHandVisible(bool visible) {
     image_.SetVisible(SecondShadowLayer, visible);
     image_.SetVisible(SecondHandLayer, visible);
     image_.EndUpdate();
-    image_.Changed();
+    image_.ComposeChanges();
+}
+
+void ClockScene::TurnHands(const HandAngles& angles, bool showSecondHand) {
+    BeginUpdate();
+    SetAngle(HourShadowLayer, angles.hour);
+    SetAngle(HourHandLayer, angles.hour);
+    SetAngle(MinuteShadowLayer, angles.minute);
+    SetAngle(MinuteHandLayer, angles.minute);
+    if (showSecondHand) {
+        SetAngle(SecondShadowLayer, angles.second);
+        SetAngle(SecondHandLayer, angles.second);
+    }
+    EndUpdate();
+    ComposeChanges();
+}
+
+void ClockScene::RedrawInfoPanel(const ClockSettings& settings, const PanelDate& date, bool firstTick, int hourNow,
+                                 TextRasterizer& rasterizer, const FontSpec& font) {
+    BeginUpdate();
+    if (firstTick) SetVisible(PanelLayer, true);
+    SetPanelBitmap(
+        DrawInfoPanel(pictures_.panel, PanelLines(settings, date, hourNow), rasterizer, font, geometry_.scale));
+    image_.SetLayerAlpha(PanelLayer, 255);
+    EndUpdate();
+    ComposeChanges();
 }

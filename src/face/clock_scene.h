@@ -6,12 +6,14 @@
 
 #include <cstdint>
 
+#include "face/hand_angles.h"
+#include "face/info_panel.h"
 #include "face/scene_geometry.h"
 #include "face/scene_pictures.h"
 #include "gfx/layered_image.h"
 
 // 48 for the shadows, 255 for everything else.
-uint8_t LayerMasterAlpha(SceneLayer layer);
+uint8_t LayerAlphaOf(SceneLayer layer);
 
 class ClockScene {
 public:
@@ -37,18 +39,26 @@ public:
     // The second hand and its shadow appear or vanish together, in one repaint.
     void SetSecondHandVisible(bool visible);
 
+    // One update: each shadow, then its hand, to its angle; the second pair
+    // only when the second hand is shown. One repaint.
+    void TurnHands(const HandAngles& angles, bool showSecondHand);
+    // The panel drawn anew on its blank at the scene's scale: the layer shown
+    // while the first tick runs, one repaint.
+    void RedrawInfoPanel(const ClockSettings& settings, const PanelDate& date, bool firstTick, int hourNow,
+                         TextRasterizer& rasterizer, const FontSpec& font);
+
     // Layer access for the tick, the info panel and the tests.
     void SetAngle(SceneLayer layer, float degrees) { image_.SetAngle(layer, degrees); }
     void SetVisible(SceneLayer layer, bool visible) { image_.SetVisible(layer, visible); }
     void SetPanelBitmap(Bitmap32 panel) { image_.SetBitmap(PanelLayer, std::move(panel)); }
     const Layer& LayerAt(SceneLayer layer) const { return image_.LayerAt(layer); }
 
-    // Changes between BeginUpdate and EndUpdate are painted by one Changed.
+    // Changes between BeginUpdate and EndUpdate are painted by one ComposeChanges.
     void BeginUpdate() { image_.BeginUpdate(); }
     void EndUpdate() { image_.EndUpdate(); }
-    void Changed() { image_.Changed(); }
+    void ComposeChanges() { image_.ComposeChanges(); }
 
-    // The image itself: its Output() is what the window shows, OnRepaint()
+    // The image itself: its Output() is what the window shows, SetRepaintHandler()
     // how the window hears what the last repaint changed.
     LayeredImage& ClockImage() { return image_; }
     const LayeredImage& ClockImage() const { return image_; }
@@ -58,7 +68,7 @@ public:
     uint8_t Skin() const { return skin_; }
 
 private:
-    void setHandPicture(SceneLayer layer, HandSet hands, Bitmap32 picture);
+    void SetHandPicture(SceneLayer layer, HandSet hands, Bitmap32 picture);
 
     const ScenePictures& pictures_;
     SceneGeometry geometry_;

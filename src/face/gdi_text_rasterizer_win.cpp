@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "platform/dib_win.h"
+#include "platform/owned_handle_win.h"
 #include "platform/wide_text_win.h"
 
 namespace {
@@ -13,22 +14,19 @@ namespace {
 class FontContext {
 public:
     FontContext(const FontSpec& font, DWORD quality) {
-        dc_ = CreateCompatibleDC(nullptr);
-        font_ = CreateFontW(-font.emPixels, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+        dc_.Reset(CreateCompatibleDC(nullptr));
+        font_.Reset(CreateFontW(-font.emPixels, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
                             FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, quality,
-                            DEFAULT_PITCH, Widen(font.family).c_str());
-        old_ = SelectObject(dc_, font_);
+                                DEFAULT_PITCH, Widen(font.family).c_str()));
+        old_ = SelectObject(dc_.Get(), font_.Get());
     }
-    ~FontContext() {
-        SelectObject(dc_, old_);
-        DeleteObject(font_);
-        DeleteDC(dc_);
-    }
-    HDC Dc() const { return dc_; }
+    // The font leaves the device context before the members delete both.
+    ~FontContext() { SelectObject(dc_.Get(), old_); }
+    HDC Dc() const { return dc_.Get(); }
 
 private:
-    HDC dc_;
-    HFONT font_;
+    MemoryDc dc_;
+    GdiObject<HFONT> font_;
     HGDIOBJ old_;
 };
 
@@ -59,9 +57,9 @@ GreyMask GdiTextRasterizer::Render(std::string_view utf8, const FontSpec& font) 
 
     const BITMAPINFO info = TopDownBitmapInfo(mask.width, mask.height);
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(context.Dc(), &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const GdiObject<HBITMAP> bitmap(CreateDIBSection(context.Dc(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!bitmap) return {};
-    HGDIOBJ old = SelectObject(context.Dc(), bitmap);
+    HGDIOBJ old = SelectObject(context.Dc(), bitmap.Get());
     RECT all{0, 0, mask.width, mask.height};
     FillRect(context.Dc(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     SetBkMode(context.Dc(), TRANSPARENT);
@@ -74,6 +72,5 @@ GreyMask GdiTextRasterizer::Render(std::string_view utf8, const FontSpec& font) 
     const auto* pixels = static_cast<const uint8_t*>(bits);
     for (size_t i = 0; i < mask.values.size(); ++i) mask.values[i] = pixels[i * 4 + 1];
     SelectObject(context.Dc(), old);
-    DeleteObject(bitmap);
     return mask;
 }

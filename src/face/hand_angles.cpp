@@ -1,5 +1,4 @@
-// The hands' angles from the time of day, and the scene's hand layers
-// turned to them in one update.
+// The hands' angles from the time of day.
 #include "face/hand_angles.h"
 
 HandAngles HandAnglesAt(uint16_t hour, uint16_t minute, uint16_t second, uint16_t millisecond) {
@@ -12,18 +11,4 @@ HandAngles HandAnglesAt(uint16_t hour, uint16_t minute, uint16_t second, uint16_
     angles.minute = static_cast<float>(-(m + s / 60) * 360 / 60);
     angles.second = static_cast<float>(-(s + ms * 0.001L) * 6);
     return angles;
-}
-
-void TurnHands(ClockScene& scene, const HandAngles& angles, bool showSecondHand) {
-    scene.BeginUpdate();
-    scene.SetAngle(HourShadowLayer, angles.hour);
-    scene.SetAngle(HourHandLayer, angles.hour);
-    scene.SetAngle(MinuteShadowLayer, angles.minute);
-    scene.SetAngle(MinuteHandLayer, angles.minute);
-    if (showSecondHand) {
-        scene.SetAngle(SecondShadowLayer, angles.second);
-        scene.SetAngle(SecondHandLayer, angles.second);
-    }
-    scene.EndUpdate();
-    scene.Changed();
 }

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "face/clock_scene.h"
 #include "gfx/bitmap32.h"
 #include "gfx/display_scale.h"
 #include "gfx/text_rasterizer.h"
+#include "platform/clock_reading.h"
 #include "settings/clock_settings.h"
 
 inline constexpr std::array<std::string_view, 7> WeekdayNames{
@@ -24,30 +24,21 @@ inline constexpr std::array<std::string_view, 12> MonthNames{
 
 // The date texts the tick keeps for the panel.
 struct PanelDate {
-    uint8_t LastDay = 0;
-    std::string DayName;
-    std::string MonthName;
+    uint8_t shownDay = 0;
+    std::string dayName;
+    std::string monthName;
+    uint8_t dayOfWeek = 0;  // as ClockReading's; 0 before the first date
 };
 
-inline constexpr Color32 WeekendRed = Rgba(192, 16, 16);
+inline constexpr Colour32 WeekendRed = Rgba(192, 16, 16);
 
 // Grey on the dark faces, light grey on the light ones.
-Color32 InfoPanelColor(uint8_t skinIndex);
-
-// round(1344 / pixels per inch), halves to the even neighbour: 96 gives 14.
-// 1344 is 14 x 96, so the text keeps about its 96-DPI size in pixels on a
-// screen that reports another DPI, and still fits the panel.
-int PanelFontPoints(int pixelsPerInch);
-// Bold "Arial" at that size: its em in pixels is points * ppi / 72, rounded.
-FontSpec PanelFont(int pixelsPerInch);
-// The panel's font at a display scale: the 96-DPI em scaled like any other
-// length, so the text grows with the panel and 96 DPI keeps its size.
-FontSpec PanelFontAt(DisplayScale scale);
+Colour32 InfoPanelColour(uint8_t skinIndex);
 
 struct PanelLine {
     std::string text;
     int top = 0;
-    Color32 colour;
+    Colour32 colour;
 
     bool operator==(const PanelLine&) const = default;
 };
@@ -65,8 +56,3 @@ inline int LineLeft(int panelWidth, int textWidth) { return (panelWidth - textWi
 // times the size, its top scaled.
 Bitmap32 DrawInfoPanel(const Bitmap32& blank, const std::vector<PanelLine>& lines,
                        TextRasterizer& rasterizer, const FontSpec& font, DisplayScale scale = DisplayScale());
-
-// The whole redraw (the main window's RedrawInfoPanel) at the scene's scale:
-// new panel bitmap, the layer shown while the first tick runs, one Changed.
-void RedrawInfoPanel(ClockScene& scene, const ClockSettings& settings, const PanelDate& date,
-                     bool firstTick, int hourNow, TextRasterizer& rasterizer, const FontSpec& font);

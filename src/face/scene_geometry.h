@@ -11,6 +11,7 @@
 
 #include "face/skins.h"
 #include "gfx/display_scale.h"
+#include "gfx/text_rasterizer.h"
 
 inline constexpr int ClockWidth = 286;
 inline constexpr int ClockHeight = 449;
@@ -30,7 +31,7 @@ enum SceneLayer : int {
 };
 
 // The rotating layers, HourShadowLayer to SecondHandLayer, in layer order.
-inline constexpr int RotatingLayerCount = SecondHandLayer - HourShadowLayer + 1;
+inline constexpr int TurnedLayerCount = SecondHandLayer - HourShadowLayer + 1;
 
 struct SceneGeometry {
     DisplayScale scale;
@@ -44,8 +45,8 @@ struct SceneGeometry {
     IntRect cap;
     // Where each rotating layer's pivot lands, and its pivot in its picture
     // by hand set (light, dark).
-    std::array<PointF, RotatingLayerCount> handPositions{};
-    std::array<std::array<PointF, RotatingLayerCount>, 2> handPivots{};
+    std::array<PointF, TurnedLayerCount> handPositions{};
+    std::array<std::array<PointF, TurnedLayerCount>, 2> handPivots{};
 
     PointF HandPivot(SceneLayer layer, HandSet hands) const {
         return handPivots[hands == HandSet::Dark][layer - HourShadowLayer];
@@ -54,3 +55,14 @@ struct SceneGeometry {
 };
 
 SceneGeometry SceneGeometryAt(DisplayScale scale);
+
+// The info panel's font, sized like the rest of the clock image.
+// round(1344 / pixels per inch), halves to the even neighbour: 96 gives 14.
+// 1344 is 14 x 96, so the text keeps about its 96-DPI size in pixels on a
+// screen that reports another DPI, and still fits the panel.
+int PanelFontPoints(int pixelsPerInch);
+// Bold "Arial" at that size: its em in pixels is points * ppi / 72, rounded.
+FontSpec PanelFont(int pixelsPerInch);
+// The panel's font at a display scale: the 96-DPI em scaled like any other
+// length, so the text grows with the panel and 96 DPI keeps its size.
+FontSpec PanelFontAt(DisplayScale scale);

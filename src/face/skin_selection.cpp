@@ -10,7 +10,7 @@ void showStep(SkinSelectionHost& host, MessagePump& pump, uint8_t next) {
     host.SkinIndex() = next;
     host.PlayClick();
     host.UpdateSkinMarks();
-    host.SaveSettings();
+    host.SaveSettingsAndRearmWake();
     host.ApplySkin();
     host.RedrawInfoPanel();
     PumpWait(WheelStepPauseMilliseconds, pump);
@@ -21,7 +21,7 @@ void showStep(SkinSelectionHost& host, MessagePump& pump, uint8_t next) {
 void SelectSkin(SkinSelectionHost& host, uint8_t index) {
     host.SkinIndex() = index;
     host.UpdateSkinMarks();
-    host.SaveSettings();
+    host.SaveSettingsAndRearmWake();
     host.ApplySkin();
     host.RedrawInfoPanel();
 }

@@ -45,9 +45,9 @@ Bitmap32 ResampleByArea(const Bitmap32& source, double ratio, int width, int hei
             // Sums of alpha-weighted colour, of alpha, and of plain colour.
             double weighted[3] = {}, plain[3] = {}, alphaSum = 0;
             for (const Tap& row : rows[y]) {
-                const Color32* line = source.Row(row.source);
+                const Colour32* line = source.Row(row.source);
                 for (const Tap& column : columns[x]) {
-                    const Color32 p = line[column.source];
+                    const Colour32 p = line[column.source];
                     const double w = row.weight * column.weight;
                     const double channels[3] = {double(p.b), double(p.g), double(p.r)};
                     for (int c = 0; c < 3; ++c) {
@@ -66,16 +66,16 @@ Bitmap32 ResampleByArea(const Bitmap32& source, double ratio, int width, int hei
     return out;
 }
 
-Bitmap32 ResampleKeyedByArea(const Bitmap32& source, double ratio, int width, int height, Color32 key) {
+Bitmap32 ResampleKeyedByArea(const Bitmap32& source, double ratio, int width, int height, Colour32 key) {
     Bitmap32 weighted = source;
     for (int y = 0; y < weighted.Height(); ++y) {
-        Color32* row = weighted.Row(y);
+        Colour32* row = weighted.Row(y);
         for (int x = 0; x < weighted.Width(); ++x) row[x].a = row[x] == key ? 0 : 255;
     }
     Bitmap32 result = ResampleByArea(weighted, ratio, width, height, PixelAlpha::Straight);
     for (int y = 0; y < height; ++y) {
-        Color32* row = result.Row(y);
-        for (int x = 0; x < width; ++x) row[x] = row[x].a < 128 ? key : Color32{row[x].b, row[x].g, row[x].r, 255};
+        Colour32* row = result.Row(y);
+        for (int x = 0; x < width; ++x) row[x] = row[x].a < 128 ? key : Colour32{row[x].b, row[x].g, row[x].r, 255};
     }
     return result;
 }

@@ -26,4 +26,4 @@ Bitmap32 ResampleByArea(const Bitmap32& source, double ratio, int width, int hei
 // tools decide for their own sets, and otherwise the average of the other
 // colours there, opaque. A blend of the key and a colour would not be
 // see-through and would show as a fringe around the clock.
-Bitmap32 ResampleKeyedByArea(const Bitmap32& source, double ratio, int width, int height, Color32 key);
+Bitmap32 ResampleKeyedByArea(const Bitmap32& source, double ratio, int width, int height, Colour32 key);

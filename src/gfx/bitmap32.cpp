@@ -17,10 +17,10 @@ IntRect Union(const IntRect& a, const IntRect& b) {
             std::max(a.bottom, b.bottom)};
 }
 
-Bitmap32::Bitmap32(int width, int height, Color32 fill)
+Bitmap32::Bitmap32(int width, int height, Colour32 fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * height_, fill) {}
 
 bool Bitmap32::Opaque() const {
-    return std::all_of(pixels_.begin(), pixels_.end(), [](Color32 p) { return p.a == 255; });
+    return std::all_of(pixels_.begin(), pixels_.end(), [](Colour32 p) { return p.a == 255; });
 }

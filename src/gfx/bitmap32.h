@@ -7,17 +7,17 @@
 #include <cstdint>
 #include <vector>
 
-struct Color32 {
+struct Colour32 {
     uint8_t b = 0;
     uint8_t g = 0;
     uint8_t r = 0;
     uint8_t a = 0;
 
-    bool operator==(const Color32&) const = default;
+    bool operator==(const Colour32&) const = default;
 };
-static_assert(sizeof(Color32) == 4);
+static_assert(sizeof(Colour32) == 4);
 
-constexpr Color32 Rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) { return {b, g, r, a}; }
+constexpr Colour32 Rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) { return {b, g, r, a}; }
 
 // A half-open pixel rectangle: left and top inside, right and bottom outside.
 struct IntRect {
@@ -40,23 +40,23 @@ IntRect Union(const IntRect& a, const IntRect& b);
 class Bitmap32 {
 public:
     Bitmap32() = default;
-    Bitmap32(int width, int height, Color32 fill = {});
+    Bitmap32(int width, int height, Colour32 fill = {});
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Empty() const { return width_ == 0 || height_ == 0; }
     IntRect Bounds() const { return {0, 0, width_, height_}; }
 
-    Color32& At(int x, int y) { return pixels_[static_cast<size_t>(y) * width_ + x]; }
-    const Color32& At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
-    Color32* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
-    const Color32* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    Colour32& At(int x, int y) { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+    const Colour32& At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+    Colour32* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    const Colour32* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
 
     // Rows top first, 4 * Width() bytes each, no padding.
     uint8_t* Bytes() { return reinterpret_cast<uint8_t*>(pixels_.data()); }
     const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(pixels_.data()); }
 
-    void Fill(Color32 colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+    void Fill(Colour32 colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
     // True when every pixel has alpha 255.
     bool Opaque() const;
 
@@ -65,5 +65,5 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<Color32> pixels_;
+    std::vector<Colour32> pixels_;
 };

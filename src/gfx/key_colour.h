@@ -5,4 +5,4 @@
 
 #include "gfx/bitmap32.h"
 
-inline constexpr Color32 KeyColour = Rgba(255, 0, 255);  // fuchsia
+inline constexpr Colour32 KeyColour = Rgba(255, 0, 255);  // fuchsia

@@ -92,7 +92,7 @@ std::vector<IntRect> splitInk(const Bitmap32& bitmap, const IntRect& ink) {
     const int n = ink.Height();
     std::vector<RowSpan> extent(static_cast<size_t>(n));
     for (int r = 0; r < n; ++r) {
-        const Color32* row = bitmap.Row(ink.top + r);
+        const Colour32* row = bitmap.Row(ink.top + r);
         RowSpan& e = extent[static_cast<size_t>(r)];
         for (int x = ink.left; x < ink.right; ++x)
             if (row[x].a != 0) e = e.Empty() ? RowSpan{x, x + 1} : RowSpan{e.left, x + 1};
@@ -175,22 +175,22 @@ void Layer::PrepareBitmap() {
     // An opaque picture is its own premultiplied copy, and one in place is
     // never sampled between pixels: the face, the size of the whole image,
     // is drawn from its bitmap alone.
-    if (opaque && kind == LayerKind::Positioned) return;
+    if (opaque && kind == LayerKind::Upright) return;
 
     constexpr int pad = PremultipliedPadding;
     premultiplied = Bitmap32(bitmap.Width() + 2 * pad, bitmap.Height() + 2 * pad);
     colourless = true;
     for (int y = 0; y < bitmap.Height(); ++y)
         for (int x = 0; x < bitmap.Width(); ++x) {
-            const Color32 p = bitmap.At(x, y);
-            const Color32 q = Premultiply(p);
+            const Colour32 p = bitmap.At(x, y);
+            const Colour32 q = Premultiply(p);
             premultiplied.At(x + pad, y + pad) = q;
             if (p.a != 0) ink = Union(ink, {x, y, x + 1, y + 1});
             if (q.b != 0 || q.g != 0 || q.r != 0) colourless = false;
         }
     inkBoxes = splitInk(bitmap, ink);
     // Only a turning shadow is sampled by its alpha alone.
-    if (!colourless || kind != LayerKind::Rotating) return;
+    if (!colourless || kind != LayerKind::Turned) return;
     const int width = premultiplied.Width(), height = premultiplied.Height();
     const auto alphaAt = [&](int x, int y) -> uint32_t {
         return x < width && y < height ? premultiplied.At(x, y).a : 0;
@@ -203,7 +203,7 @@ void Layer::PrepareBitmap() {
 }
 
 void Layer::Place() {
-    if (kind == LayerKind::Positioned) {
+    if (kind == LayerKind::Upright) {
         reach = ink.Empty() ? IntRect{} : IntRect{left + ink.left, top + ink.top, left + ink.right, top + ink.bottom};
         footprint = boxFootprint(reach);
         cover.top = top;

@@ -1,5 +1,5 @@
 // One layer of a LayeredImage: a bitmap either placed one to one at a
-// pixel position or turned about a pivot, drawn in blend mode with a master
+// pixel position or turned about a pivot, drawn in blend mode with a layer
 // alpha.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include "gfx/bitmap32.h"
 #include "gfx/sample_mapping.h"
 
-enum class LayerKind { Positioned, Rotating };
+enum class LayerKind { Upright, Turned };
 
 // The pixels [left, right) of one image row; empty when left >= right.
 struct RowSpan {
@@ -35,16 +35,16 @@ struct Footprint {
 inline constexpr int PremultipliedPadding = 6;
 
 struct Layer {
-    LayerKind kind = LayerKind::Positioned;
+    LayerKind kind = LayerKind::Upright;
     Bitmap32 bitmap;
     bool visible = true;
-    uint8_t masterAlpha = 255;
+    uint8_t layerAlpha = 255;
 
-    // Positioned: the bitmap's top-left corner in the image.
+    // Upright: the bitmap's top-left corner in the image.
     int left = 0;
     int top = 0;
 
-    // Rotating: the bitmap point `pivot` lands on image point `position`,
+    // Turned: the bitmap point `pivot` lands on image point `position`,
     // turned by `angle` degrees, counter-clockwise when positive.
     PointF pivot;
     PointF position;
@@ -80,9 +80,9 @@ struct Layer {
     SampleMapping mapping;
     IntRect reach;
     Footprint footprint;
-    // Row by row, pixels that the layer at master alpha 255 paints opaque
+    // Row by row, pixels that the layer at layer alpha 255 paints opaque
     // whatever lies below, so lower layers may skip them: a positioned
-    // layer's longest opaque run per row (the cap's middle). Rotating layers
+    // layer's longest opaque run per row (the cap's middle). Turned layers
     // leave it empty; a hand's opaque middle spared too few samples to pay
     // for splitting the runs below it.
     Footprint cover;

@@ -12,35 +12,35 @@
 
 namespace {
 
-constexpr Color32 OpaqueBlack{0, 0, 0, 255};
+constexpr Colour32 OpaqueBlack{0, 0, 0, 255};
 
 RowSpan intersect(RowSpan a, RowSpan b) { return {std::max(a.left, b.left), std::min(a.right, b.right)}; }
 
 // `row`: the target's pixels of image row y, from column 0.
-void drawPositioned(Color32* row, const Layer& layer, int y, RowSpan span) {
+void drawUpright(Colour32* row, const Layer& layer, int y, RowSpan span) {
     const RowSpan area = intersect(layer.footprint.At(y), span);
-    const uint32_t master = layer.masterAlpha;
-    if (area.Empty() || master == 0) return;
+    const uint32_t layerAlpha = layer.layerAlpha;
+    if (area.Empty() || layerAlpha == 0) return;
     const int count = area.right - area.left;
-    Color32* dst = row + area.left;
-    if (layer.opaque && master == 255) {
+    Colour32* dst = row + area.left;
+    if (layer.opaque && layerAlpha == 255) {
         std::memcpy(dst, layer.bitmap.Row(y - layer.top) + (area.left - layer.left),
-                    static_cast<size_t>(count) * sizeof(Color32));
+                    static_cast<size_t>(count) * sizeof(Colour32));
         return;
     }
-    const Color32* src = layer.opaque ? layer.bitmap.Row(y - layer.top) + (area.left - layer.left)
+    const Colour32* src = layer.opaque ? layer.bitmap.Row(y - layer.top) + (area.left - layer.left)
                                       : layer.premultiplied.Row(y - layer.top + PremultipliedPadding) +
                                             (area.left - layer.left + PremultipliedPadding);
     // The row's run of opaque pixels is copied whole, like the cap's middle.
     const RowSpan solid = intersect(layer.cover.At(y), area);
-    if (master == 255 && !solid.Empty()) {
-        drawPositioned(row, layer, y, {area.left, solid.left});
+    if (layerAlpha == 255 && !solid.Empty()) {
+        drawUpright(row, layer, y, {area.left, solid.left});
         std::memcpy(dst + (solid.left - area.left), src + (solid.left - area.left),
-                    static_cast<size_t>(solid.right - solid.left) * sizeof(Color32));
-        drawPositioned(row, layer, y, {solid.right, area.right});
+                    static_cast<size_t>(solid.right - solid.left) * sizeof(Colour32));
+        drawUpright(row, layer, y, {solid.right, area.right});
         return;
     }
-    BlendRun(dst, src, count, master);
+    BlendRun(dst, src, count, layerAlpha);
 }
 
 // A run of a rotating layer (within `reachable`, its footprint on the row,
@@ -68,9 +68,9 @@ LayeredImage::LayeredImage(int width, int height)
 
 void LayeredImage::SetBackground(const Bitmap32& bitmap) {
     invalidAll_ = true;
-    const auto opaque = [](Color32 p) { return Color32{p.b, p.g, p.r, 255}; };
+    const auto opaque = [](Colour32 p) { return Colour32{p.b, p.g, p.r, 255}; };
     const IntRect area = Intersect(output_.Bounds(), bitmap.Bounds());
-    const Color32 first = area.Empty() ? OpaqueBlack : opaque(bitmap.At(0, 0));
+    const Colour32 first = area.Empty() ? OpaqueBlack : opaque(bitmap.At(0, 0));
     bool oneColour = area == output_.Bounds() || first == OpaqueBlack;
     for (int y = area.top; y < area.bottom && oneColour; ++y)
         for (int x = area.left; x < area.right && oneColour; ++x) oneColour = opaque(bitmap.At(x, y)) == first;
@@ -91,7 +91,7 @@ Bitmap32 LayeredImage::Background() const {
     return whole;
 }
 
-int LayeredImage::add(Layer layer) {
+int LayeredImage::AddLayer(Layer layer) {
     layer.PrepareBitmap();
     layer.Place();
     layers_.push_back({std::move(layer), {}, true});
@@ -100,27 +100,27 @@ int LayeredImage::add(Layer layer) {
     return LayerCount() - 1;
 }
 
-int LayeredImage::AddPositioned(Bitmap32 bitmap, int left, int top, uint8_t masterAlpha, bool visible) {
+int LayeredImage::AddUpright(Bitmap32 bitmap, int left, int top, uint8_t layerAlpha, bool visible) {
     Layer layer;
-    layer.kind = LayerKind::Positioned;
+    layer.kind = LayerKind::Upright;
     layer.bitmap = std::move(bitmap);
     layer.left = left;
     layer.top = top;
-    layer.masterAlpha = masterAlpha;
+    layer.layerAlpha = layerAlpha;
     layer.visible = visible;
-    return add(std::move(layer));
+    return AddLayer(std::move(layer));
 }
 
-int LayeredImage::AddRotating(Bitmap32 bitmap, PointF pivot, PointF position, uint8_t masterAlpha,
+int LayeredImage::AddTurned(Bitmap32 bitmap, PointF pivot, PointF position, uint8_t layerAlpha,
                               bool visible) {
     Layer layer;
-    layer.kind = LayerKind::Rotating;
+    layer.kind = LayerKind::Turned;
     layer.bitmap = std::move(bitmap);
     layer.pivot = pivot;
     layer.position = position;
-    layer.masterAlpha = masterAlpha;
+    layer.layerAlpha = layerAlpha;
     layer.visible = visible;
-    return add(std::move(layer));
+    return AddLayer(std::move(layer));
 }
 
 void LayeredImage::SetBitmap(int index, Bitmap32 bitmap) {
@@ -138,14 +138,14 @@ void LayeredImage::SetVisible(int index, bool visible) {
     s.changed = true;
 }
 
-void LayeredImage::SetMasterAlpha(int index, uint8_t masterAlpha) {
+void LayeredImage::SetLayerAlpha(int index, uint8_t layerAlpha) {
     Slot& s = slot(index);
-    if (s.layer.masterAlpha == masterAlpha) return;
-    s.layer.masterAlpha = masterAlpha;
+    if (s.layer.layerAlpha == layerAlpha) return;
+    s.layer.layerAlpha = layerAlpha;
     s.changed = true;
 }
 
-void LayeredImage::replace(Slot& s) {
+void LayeredImage::ReplaceLayer(Slot& s) {
     const SampleMapping before = s.layer.mapping;
     s.layer.Place();
     // The same mapping draws the same pixels: nothing to repaint.
@@ -157,44 +157,44 @@ void LayeredImage::SetAngle(int index, float degrees) {
     // The tick sets every hand each time; most have not moved.
     if (s.layer.angle == degrees) return;
     s.layer.angle = degrees;
-    replace(s);
+    ReplaceLayer(s);
 }
 
 void LayeredImage::SetPivot(int index, PointF pivot) {
     Slot& s = slot(index);
     s.layer.pivot = pivot;
-    replace(s);
+    ReplaceLayer(s);
 }
 
 void LayeredImage::SetPosition(int index, PointF position) {
     Slot& s = slot(index);
     s.layer.position = position;
-    replace(s);
+    ReplaceLayer(s);
 }
 
 void LayeredImage::EndUpdate() {
     if (updateDepth_ > 0) --updateDepth_;
 }
 
-int LayeredImage::cachedCount() const {
+int LayeredImage::CachedCount() const {
     int count = 0;
-    while (count < LayerCount() && layers_[static_cast<size_t>(count)].layer.kind == LayerKind::Positioned)
+    while (count < LayerCount() && layers_[static_cast<size_t>(count)].layer.kind == LayerKind::Upright)
         ++count;
     return count;
 }
 
-bool LayeredImage::bottomCoversAll(int cached) const {
+bool LayeredImage::BottomCoversAll(int cached) const {
     if (cached == 0) return false;
     const Layer& bottom = layers_.front().layer;
-    return bottom.visible && bottom.opaque && bottom.masterAlpha == 255 && bottom.left <= 0 && bottom.top <= 0 &&
+    return bottom.visible && bottom.opaque && bottom.layerAlpha == 255 && bottom.left <= 0 && bottom.top <= 0 &&
            bottom.left + bottom.bitmap.Width() >= Width() && bottom.top + bottom.bitmap.Height() >= Height();
 }
 
-void LayeredImage::refreshBelow(int cached) {
+void LayeredImage::RefreshBelow(int cached) {
     // The rows below_ must hold: all of them, or over a bottom picture that
     // fills the image only those the other kept layers can draw on.
     RowSpan rows{0, Height()};
-    if (bottomCoversAll(cached)) {
+    if (BottomCoversAll(cached)) {
         rows = {Height(), 0};
         for (int i = 1; i < cached; ++i) {
             const Layer& layer = layers_[static_cast<size_t>(i)].layer;
@@ -213,12 +213,12 @@ void LayeredImage::refreshBelow(int cached) {
     for (int y = top; y < bottom; ++y) {
         const RowSpan span = belowDirty_.Row(y);
         if (span.Empty()) continue;
-        Color32* row = below_.Row(y - belowRows_.left);
+        Colour32* row = below_.Row(y - belowRows_.left);
         std::memcpy(row + span.left, background_.Row(background_.Height() == 1 ? 0 : y) + span.left,
-                    static_cast<size_t>(span.right - span.left) * sizeof(Color32));
+                    static_cast<size_t>(span.right - span.left) * sizeof(Colour32));
         for (int i = 0; i < cached; ++i) {
             const Layer& layer = layers_[static_cast<size_t>(i)].layer;
-            if (layer.visible) drawPositioned(row, layer, y, span);
+            if (layer.visible) drawUpright(row, layer, y, span);
         }
     }
 }
@@ -243,17 +243,17 @@ void forUncovered(int y, RowSpan run, const Layer* const* above, const Layer* co
 
 }  // namespace
 
-void LayeredImage::composeFromBelow(int cached) {
+void LayeredImage::ComposeFromBelow(int cached) {
     // Outside below_'s rows the bottom picture alone lies under the rest.
     const Layer* bottom = layers_.empty() ? nullptr : &layers_.front().layer;
     for (int y = dirty_.Top(); y < dirty_.Bottom(); ++y) {
         const RowSpan span = dirty_.Row(y);
         if (span.Empty()) continue;
-        const Color32* from = y >= belowRows_.left && y < belowRows_.right
+        const Colour32* from = y >= belowRows_.left && y < belowRows_.right
                                   ? below_.Row(y - belowRows_.left)
                                   : bottom->bitmap.Row(y - bottom->top) - bottom->left;
         std::memcpy(output_.Row(y) + span.left, from + span.left,
-                    static_cast<size_t>(span.right - span.left) * sizeof(Color32));
+                    static_cast<size_t>(span.right - span.left) * sizeof(Colour32));
     }
     // The layers that paint opaque where their cover lies, bottom first; a
     // layer is spared the pixels covered by those above it.
@@ -262,7 +262,7 @@ void LayeredImage::composeFromBelow(int cached) {
     size_t opaqueCount = 0;
     for (int i = cached; i < LayerCount() && opaqueCount < opaque.size(); ++i) {
         const Layer& layer = layers_[static_cast<size_t>(i)].layer;
-        if (layer.visible && layer.masterAlpha == 255 && !layer.cover.rows.empty()) {
+        if (layer.visible && layer.layerAlpha == 255 && !layer.cover.rows.empty()) {
             opaque[opaqueCount] = &layer;
             opaqueIndex[opaqueCount++] = i;
         }
@@ -284,14 +284,14 @@ void LayeredImage::composeFromBelow(int cached) {
             coverTop = coverTop < coverBottom ? std::min(coverTop, c.top) : c.top;
             coverBottom = std::max(coverBottom, c.Bottom());
         }
-        if (layer.kind == LayerKind::Positioned) {
+        if (layer.kind == LayerKind::Upright) {
             for (int y = top; y < bottom; ++y) {
-                auto draw = [&](RowSpan piece) { drawPositioned(output_.Row(y), layer, y, piece); };
+                auto draw = [&](RowSpan piece) { drawUpright(output_.Row(y), layer, y, piece); };
                 forUncovered(y, intersect(layer.footprint.At(y), dirty_.Row(y)), above, aboveEnd, draw);
             }
             continue;
         }
-        if (layer.masterAlpha == 0) continue;
+        if (layer.layerAlpha == 0) continue;
         // Rows are gathered first and drawn by one call. A row gives at most
         // one run more than the covers above cut it into.
         const size_t most = static_cast<size_t>(std::max(bottom - top, 0)) * (opaqueCount - firstAbove + 1);
@@ -325,9 +325,9 @@ const std::vector<IntRect>& LayeredImage::LastDirtyRects() const {
     return lastRects_;
 }
 
-void LayeredImage::Changed() {
+void LayeredImage::ComposeChanges() {
     if (Updating()) return;
-    const int cached = cachedCount();
+    const int cached = CachedCount();
     dirty_.Clear();
     belowDirty_.Clear();
     if (invalidAll_) {
@@ -357,8 +357,8 @@ void LayeredImage::Changed() {
     invalidAll_ = false;
     if (dirty_.Empty()) return;
 
-    refreshBelow(cached);
-    composeFromBelow(cached);
+    RefreshBelow(cached);
+    ComposeFromBelow(cached);
     std::swap(dirty_, repainted_);
     lastRectsMade_ = false;
     ++repaintCount_;

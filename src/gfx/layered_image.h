@@ -1,6 +1,6 @@
 // An image made of a stack of layers over its own bitmap, composed into one
 // opaque Bitmap32. Changes are grouped between BeginUpdate and EndUpdate and
-// painted by one call of Changed, which recomposes only the pixels that the
+// painted by one call of ComposeChanges, which recomposes only the pixels that the
 // changed layers covered before or cover now, span by span along the rows.
 // The layers below the first rotating one never move, so their composition
 // is kept and reused.
@@ -31,10 +31,10 @@ public:
     Bitmap32 Background() const;
 
     // Adds a layer on top and returns its index.
-    int AddPositioned(Bitmap32 bitmap, int left, int top, uint8_t masterAlpha, bool visible);
-    int AddRotating(Bitmap32 bitmap, PointF pivot, PointF position, uint8_t masterAlpha, bool visible);
+    int AddUpright(Bitmap32 bitmap, int left, int top, uint8_t layerAlpha, bool visible);
+    int AddTurned(Bitmap32 bitmap, PointF pivot, PointF position, uint8_t layerAlpha, bool visible);
 
-    // Drops every layer; the next Changed recomposes the whole image.
+    // Drops every layer; the next ComposeChanges recomposes the whole image.
     void RemoveAllLayers() {
         layers_.clear();
         invalidAll_ = true;
@@ -44,27 +44,27 @@ public:
     const Layer& LayerAt(int index) const { return layers_.at(static_cast<size_t>(index)).layer; }
 
     // Each setter recomputes the layer's mapping at once; nothing is drawn
-    // before the next Changed.
+    // before the next ComposeChanges.
     void SetBitmap(int index, Bitmap32 bitmap);
     void SetVisible(int index, bool visible);
-    void SetMasterAlpha(int index, uint8_t masterAlpha);
+    void SetLayerAlpha(int index, uint8_t layerAlpha);
     void SetAngle(int index, float degrees);
     void SetPivot(int index, PointF pivot);
     void SetPosition(int index, PointF position);
 
-    // Updates nest; Changed does nothing while one is open.
+    // Updates nest; ComposeChanges does nothing while one is open.
     void BeginUpdate() { ++updateDepth_; }
     void EndUpdate();
     bool Updating() const { return updateDepth_ > 0; }
 
     // The change signal: recomposes what changed since the last one and, when
     // anything did, calls the repaint handler once with the changed box.
-    void Changed();
-    // Makes the next Changed recompose every pixel from scratch.
+    void ComposeChanges();
+    // Makes the next ComposeChanges recompose every pixel from scratch.
     void InvalidateAll() { invalidAll_ = true; }
 
     using RepaintHandler = std::function<void(const IntRect& changed)>;
-    void OnRepaint(RepaintHandler handler) { onRepaint_ = std::move(handler); }
+    void SetRepaintHandler(RepaintHandler handler) { onRepaint_ = std::move(handler); }
 
     // The composed image: opaque, Width() x Height().
     const Bitmap32& Output() const { return output_; }
@@ -80,19 +80,19 @@ private:
     };
 
     Slot& slot(int index) { return layers_.at(static_cast<size_t>(index)); }
-    int add(Layer layer);
+    int AddLayer(Layer layer);
     // Recomputes a rotating layer's mapping after its placement changed.
-    void replace(Slot& s);
+    void ReplaceLayer(Slot& s);
     // Layers [0, cachedCount) are positioned ones below every rotating layer.
-    int cachedCount() const;
+    int CachedCount() const;
     // True when the bottom layer alone gives every pixel it lies under: an
     // opaque picture in place over the whole image at full strength (the
     // clock's face). Then below_ holds only the rows the other kept layers
     // can draw on, and elsewhere the output is copied from that picture.
-    bool bottomCoversAll(int cached) const;
+    bool BottomCoversAll(int cached) const;
     // Recompose belowDirty_ in below_, then dirty_ in the output.
-    void refreshBelow(int cached);
-    void composeFromBelow(int cached);
+    void RefreshBelow(int cached);
+    void ComposeFromBelow(int cached);
 
     // A background of one colour (the clock's black) is kept as one row of
     // it, repeated down the image; any other is kept whole.

@@ -7,13 +7,13 @@
 namespace {
 
 // A tap of the straight bitmap, premultiplied; outside it, transparent.
-Color32 tap(const Bitmap32& bitmap, int x, int y) {
+Colour32 tap(const Bitmap32& bitmap, int x, int y) {
     if (x < 0 || y < 0 || x >= bitmap.Width() || y >= bitmap.Height()) return {};
     return Premultiply(bitmap.At(x, y));
 }
 
-Color32 sample(const Layer& layer, int x, int y) {
-    if (layer.kind == LayerKind::Positioned) return tap(layer.bitmap, x - layer.left, y - layer.top);
+Colour32 sample(const Layer& layer, int x, int y) {
+    if (layer.kind == LayerKind::Upright) return tap(layer.bitmap, x - layer.left, y - layer.top);
     const int32_t u = layer.mapping.U(x, y);
     const int32_t v = layer.mapping.V(x, y);
     const int u0 = u >> 16;
@@ -33,7 +33,7 @@ Bitmap32 ComposeReference(const LayeredImage& image) {
         const Layer& layer = image.LayerAt(i);
         if (!layer.visible) continue;
         for (int y = 0; y < out.Height(); ++y)
-            for (int x = 0; x < out.Width(); ++x) BlendOver(out.At(x, y), sample(layer, x, y), layer.masterAlpha);
+            for (int x = 0; x < out.Width(); ++x) BlendOver(out.At(x, y), sample(layer, x, y), layer.layerAlpha);
     }
     return out;
 }

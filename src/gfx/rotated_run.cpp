@@ -7,13 +7,13 @@
 
 namespace {
 
-void colourRunPlain(Color32* row, int count, const Color32* origin, int stride, int32_t u, int32_t v, int32_t du,
-                    int32_t dv, uint32_t master) {
+void colourRunPlain(Colour32* row, int count, const Colour32* origin, int stride, int32_t u, int32_t v, int32_t du,
+                    int32_t dv, uint32_t layerAlpha) {
     for (int i = 0; i < count; ++i, u += du, v += dv) {
-        const Color32* top = origin + (v >> 16) * stride + (u >> 16);
-        const Color32* bottom = top + stride;
-        const Color32 s = Bilinear(top[0], top[1], bottom[0], bottom[1], Fraction(u), Fraction(v));
-        if (s.a != 0) BlendOver(row[i], s, master);
+        const Colour32* top = origin + (v >> 16) * stride + (u >> 16);
+        const Colour32* bottom = top + stride;
+        const Colour32 s = Bilinear(top[0], top[1], bottom[0], bottom[1], Fraction(u), Fraction(v));
+        if (s.a != 0) BlendOver(row[i], s, layerAlpha);
     }
 }
 
@@ -25,13 +25,13 @@ inline uint32_t bilinearAlpha(uint32_t quad, uint32_t fx, uint32_t fy) {
 }
 
 // A black shadow only darkens: BlendOver with zero colour channels.
-void alphaRunPlain(Color32* row, int count, const uint32_t* origin, int stride, int32_t u, int32_t v, int32_t du,
-                   int32_t dv, uint32_t master) {
+void alphaRunPlain(Colour32* row, int count, const uint32_t* origin, int stride, int32_t u, int32_t v, int32_t du,
+                   int32_t dv, uint32_t layerAlpha) {
     for (int i = 0; i < count; ++i, u += du, v += dv) {
         const uint32_t a = bilinearAlpha(origin[(v >> 16) * stride + (u >> 16)], Fraction(u), Fraction(v));
         if (a == 0) continue;
-        const uint32_t keep = 255 - Div255(a * master);
-        Color32& p = row[i];
+        const uint32_t keep = 255 - Div255(a * layerAlpha);
+        Colour32& p = row[i];
         p = {static_cast<uint8_t>(Div255(p.b * keep)), static_cast<uint8_t>(Div255(p.g * keep)),
              static_cast<uint8_t>(Div255(p.r * keep)), 255};
     }
@@ -43,11 +43,11 @@ template <auto Kernel>
 void colourRuns(Bitmap32& target, const Layer& layer, const RowRun* runs, size_t count) {
     const SampleMapping& m = layer.mapping;
     const int stride = layer.premultiplied.Width();
-    const Color32* origin = unpaddedOrigin(layer.premultiplied.Row(0), stride);
+    const Colour32* origin = unpaddedOrigin(layer.premultiplied.Row(0), stride);
     for (size_t k = 0; k < count; ++k) {
         const RowRun& r = runs[k];
         Kernel(target.Row(r.y) + r.left, r.right - r.left, origin, stride, m.U(r.left, r.y), m.V(r.left, r.y),
-               m.dudx, m.dvdx, layer.masterAlpha);
+               m.dudx, m.dvdx, layer.layerAlpha);
     }
 }
 
@@ -59,13 +59,13 @@ void alphaRuns(Bitmap32& target, const Layer& layer, const RowRun* runs, size_t 
     for (size_t k = 0; k < count; ++k) {
         const RowRun& r = runs[k];
         Kernel(target.Row(r.y) + r.left, r.right - r.left, origin, stride, m.U(r.left, r.y), m.V(r.left, r.y),
-               m.dudx, m.dvdx, layer.masterAlpha);
+               m.dudx, m.dvdx, layer.layerAlpha);
     }
 }
 
-void blendRunPlain(Color32* row, const Color32* premultiplied, int count, uint32_t master) {
+void blendRunPlain(Colour32* row, const Colour32* premultiplied, int count, uint32_t layerAlpha) {
     for (int i = 0; i < count; ++i)
-        if (premultiplied[i].a != 0) BlendOver(row[i], premultiplied[i], master);
+        if (premultiplied[i].a != 0) BlendOver(row[i], premultiplied[i], layerAlpha);
 }
 
 bool processorHas(RunKernel kernel) {
@@ -143,8 +143,8 @@ void UseRunKernel(RunKernel kernel) {
 
 RunKernel CurrentRunKernel() { return current; }
 
-void BlendRun(Color32* row, const Color32* premultiplied, int count, uint32_t master) {
-    currentFunctions.blend(row, premultiplied, count, master);
+void BlendRun(Colour32* row, const Colour32* premultiplied, int count, uint32_t layerAlpha) {
+    currentFunctions.blend(row, premultiplied, count, layerAlpha);
 }
 
 void DrawRotatedRuns(Bitmap32& target, const Layer& layer, const RowRun* runs, size_t count) {

@@ -29,5 +29,5 @@ RunKernel CurrentRunKernel();
 // mapping; every tap must lie inside the padded bitmap.
 void DrawRotatedRuns(Bitmap32& target, const Layer& layer, const RowRun* runs, size_t count);
 
-// Lays `count` premultiplied pixels at a master alpha over an opaque row.
-void BlendRun(Color32* row, const Color32* premultiplied, int count, uint32_t master);
+// Lays `count` premultiplied pixels at a layer alpha over an opaque row.
+void BlendRun(Colour32* row, const Colour32* premultiplied, int count, uint32_t layerAlpha);

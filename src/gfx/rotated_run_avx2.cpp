@@ -27,17 +27,17 @@ inline __m256i twice(__m128i bytes) { return _mm256_broadcastsi128_si256(bytes);
 // Eight pixels of a colour layer: pixels k and k + 4 side by side, so that
 // the packs give the pixel order of the row.
 struct ColourEight {
-    const Color32* origin;
+    const Colour32* origin;
     int stride;
-    __m256i masters;
-    bool fullMaster;
+    __m256i layerAlphas;
+    bool fullLayerAlpha;
     int32_t du;
     int32_t dv;
 
     explicit ColourEight(const Layer& layer)
         : origin(unpaddedOrigin(layer.premultiplied.Row(0), layer.premultiplied.Width())),
-          stride(layer.premultiplied.Width()), masters(_mm256_set1_epi16(layer.masterAlpha)),
-          fullMaster(layer.masterAlpha == 255), du(layer.mapping.dudx), dv(layer.mapping.dvdx) {}
+          stride(layer.premultiplied.Width()), layerAlphas(_mm256_set1_epi16(layer.layerAlpha)),
+          fullLayerAlpha(layer.layerAlpha == 255), du(layer.mapping.dudx), dv(layer.mapping.dvdx) {}
 
     __m256i samplePair(int32_t u, int32_t v) const {
         const int32_t u4 = u + 4 * du, v4 = v + 4 * dv;
@@ -55,13 +55,13 @@ struct ColourEight {
     }
 
     __m256i blend(__m256i samples, __m256i below) const {
-        const __m256i source = fullMaster ? samples : div255(_mm256_mullo_epi16(samples, masters));
+        const __m256i source = fullLayerAlpha ? samples : div255(_mm256_mullo_epi16(samples, layerAlphas));
         const __m256i alpha = _mm256_shuffle_epi8(source, twice(alphaOrder()));
         const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
         return _mm256_add_epi16(source, div255(_mm256_mullo_epi16(below, keep)));
     }
 
-    void operator()(Color32* pixels, int32_t u, int32_t v) const {
+    void operator()(Colour32* pixels, int32_t u, int32_t v) const {
         const __m256i s0 = samplePair(u, v), s1 = samplePair(u + du, v + dv);
         const __m256i s2 = samplePair(u + 2 * du, v + 2 * dv), s3 = samplePair(u + 3 * du, v + 3 * dv);
         __m256i* eight = reinterpret_cast<__m256i*>(pixels);
@@ -78,7 +78,7 @@ struct ColourEight {
 struct AlphaEight {
     const uint32_t* origin;
     int stride;
-    __m256i masters;
+    __m256i layerAlphas;
     int32_t du;
     int32_t dv;
     __m256i laneU;
@@ -86,7 +86,7 @@ struct AlphaEight {
 
     explicit AlphaEight(const Layer& layer)
         : origin(unpaddedOrigin(layer.alphaQuads.data(), layer.premultiplied.Width())),
-          stride(layer.premultiplied.Width()), masters(_mm256_set1_epi16(layer.masterAlpha)),
+          stride(layer.premultiplied.Width()), layerAlphas(_mm256_set1_epi16(layer.layerAlpha)),
           du(layer.mapping.dudx), dv(layer.mapping.dvdx),
           laneU(_mm256_mullo_epi32(_mm256_set1_epi32(du), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))),
           laneV(_mm256_mullo_epi32(_mm256_set1_epi32(dv), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))) {}
@@ -100,7 +100,7 @@ struct AlphaEight {
                                   _mm_unpacklo_epi32(quad(u + 2 * du, v + 2 * dv), quad(u + 3 * du, v + 3 * dv)));
     }
 
-    void operator()(Color32* pixels, int32_t u, int32_t v) const {
+    void operator()(Colour32* pixels, int32_t u, int32_t v) const {
         const __m256i quads = halves(fourQuads(u, v), fourQuads(u + 4 * du, v + 4 * dv));
         const __m256i fractionMask = _mm256_set1_epi32(WeightOne - 1);
         const auto fractions = [&](int32_t first, __m256i lanes) {
@@ -119,7 +119,7 @@ struct AlphaEight {
         // Darkened as darkenFour does, each half on its own four pixels.
         const __m256i zero = _mm256_setzero_si256();
         const __m256i alpha16 = _mm256_packs_epi32(alphas, alphas);
-        const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), div255(_mm256_mullo_epi16(alpha16, masters)));
+        const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), div255(_mm256_mullo_epi16(alpha16, layerAlphas)));
         const __m256i keepPairs = _mm256_unpacklo_epi16(keep, keep);
         __m256i* eight = reinterpret_cast<__m256i*>(pixels);
         const __m256i below = _mm256_loadu_si256(eight);
@@ -135,7 +135,7 @@ struct AlphaEight {
 // The rounds of eight a run has room for.
 template <typename EightPixels>
 auto inEights(const EightPixels& eightPixels, int32_t du, int32_t dv) {
-    return [&eightPixels, du, dv](Color32* row, int length, int32_t u, int32_t v) {
+    return [&eightPixels, du, dv](Colour32* row, int length, int32_t u, int32_t v) {
         int i = 0;
         for (; i + 7 < length; i += 8, u += 8 * du, v += 8 * dv) eightPixels(row + i, u, v);
         return i;

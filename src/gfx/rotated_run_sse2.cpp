@@ -11,7 +11,7 @@ namespace {
 // One pixel's four taps mixed into four 32-bit channels: down each column
 // with pmaddwd on (top, bottom) byte pairs, then across on (left, right).
 // `down` and `across` hold the weight pairs (128 - f, f) in every lane.
-inline __m128i bilinear(const Color32* p, int stride, __m128i down, __m128i across) {
+inline __m128i bilinear(const Colour32* p, int stride, __m128i down, __m128i across) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i taps = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + stride)));
@@ -31,19 +31,19 @@ inline __m128i spreadAlpha(__m128i twoPixels) {
 
 void colourRuns(Bitmap32& target, const Layer& layer, const RowRun* runs, size_t count) {
     const int stride = layer.premultiplied.Width();
-    const Color32* origin = unpaddedOrigin(layer.premultiplied.Row(0), stride);
-    const __m128i masters = _mm_set1_epi16(layer.masterAlpha);
-    const bool fullMaster = layer.masterAlpha == 255;
+    const Colour32* origin = unpaddedOrigin(layer.premultiplied.Row(0), stride);
+    const __m128i layerAlphas = _mm_set1_epi16(layer.layerAlpha);
+    const bool fullLayerAlpha = layer.layerAlpha == 255;
     forEachFour(target, layer.mapping, runs, count, [&](__m128i* four, const FourCoordinates& c) {
         // Offsets and weights one pixel at a time, in plain registers: the
         // vector units have enough to do.
         const auto sample = [&](int k) {
             const int32_t u = c.U(k), v = c.V(k);
-            const Color32* taps = origin + (v >> 16) * stride + (u >> 16);
+            const Colour32* taps = origin + (v >> 16) * stride + (u >> 16);
             return bilinear(taps, stride, loadWeights(weightPairsOf[Fraction(v)]),
                             loadWeights(weightPairsOf[Fraction(u)]));
         };
-        blendFour(four, sample(0), sample(1), sample(2), sample(3), masters, fullMaster, spreadAlpha);
+        blendFour(four, sample(0), sample(1), sample(2), sample(3), layerAlphas, fullLayerAlpha, spreadAlpha);
     });
 }
 
@@ -66,14 +66,14 @@ inline __m128i fourAlphas(const uint32_t* origin, int stride, const FourCoordina
 void alphaRuns(Bitmap32& target, const Layer& layer, const RowRun* runs, size_t count) {
     const int stride = layer.premultiplied.Width();
     const uint32_t* origin = unpaddedOrigin(layer.alphaQuads.data(), stride);
-    const __m128i masters = _mm_set1_epi16(layer.masterAlpha);
+    const __m128i layerAlphas = _mm_set1_epi16(layer.layerAlpha);
     forEachFour(target, layer.mapping, runs, count, [&](__m128i* four, const FourCoordinates& c) {
-        _mm_storeu_si128(four, darkenFour(_mm_loadu_si128(four), fourAlphas(origin, stride, c), masters));
+        _mm_storeu_si128(four, darkenFour(_mm_loadu_si128(four), fourAlphas(origin, stride, c), layerAlphas));
     });
 }
 
-void blendRunOver(Color32* row, const Color32* premultiplied, int count, uint32_t master) {
-    blendRun(row, premultiplied, count, master, spreadAlpha);
+void blendRunOver(Colour32* row, const Colour32* premultiplied, int count, uint32_t layerAlpha) {
+    blendRun(row, premultiplied, count, layerAlpha, spreadAlpha);
 }
 
 }  // namespace

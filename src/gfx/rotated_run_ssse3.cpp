@@ -16,8 +16,8 @@ void alphaRuns(Bitmap32& target, const Layer& layer, const RowRun* runs, size_t 
     forEachFour(target, layer.mapping, runs, count, AlphaFour(layer));
 }
 
-void blendRunOver(Color32* row, const Color32* premultiplied, int count, uint32_t master) {
-    blendRun(row, premultiplied, count, master, spreadAlpha);
+void blendRunOver(Colour32* row, const Colour32* premultiplied, int count, uint32_t layerAlpha) {
+    blendRun(row, premultiplied, count, layerAlpha, spreadAlpha);
 }
 
 }  // namespace

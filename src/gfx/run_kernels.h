@@ -13,7 +13,7 @@
 #include "gfx/row_run.h"
 
 using RunsFunction = void (*)(Bitmap32&, const Layer&, const RowRun*, size_t);
-using BlendFunction = void (*)(Color32* row, const Color32* premultiplied, int count, uint32_t master);
+using BlendFunction = void (*)(Colour32* row, const Colour32* premultiplied, int count, uint32_t layerAlpha);
 
 struct RunsFunctions {
     RunsFunction colour;  // samples the premultiplied copy

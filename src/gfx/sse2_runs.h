@@ -23,11 +23,11 @@ inline __m128i div255(__m128i x) {
 
 // Two premultiplied samples over two opaque pixels, all as 16-bit lanes,
 // with each sample's alpha spread over its lanes; the alpha lanes come out
-// 255 by themselves. A master alpha of 255 leaves the samples as they are
+// 255 by themselves. A layer alpha of 255 leaves the samples as they are
 // (Div255(s * 255) == s), so it skips that product.
 template <typename SpreadAlpha>
-inline __m128i blendTwo(__m128i samples, __m128i below, __m128i master, bool fullMaster, SpreadAlpha spreadAlpha) {
-    const __m128i source = fullMaster ? samples : div255(_mm_mullo_epi16(samples, master));
+inline __m128i blendTwo(__m128i samples, __m128i below, __m128i layerAlpha, bool fullLayerAlpha, SpreadAlpha spreadAlpha) {
+    const __m128i source = fullLayerAlpha ? samples : div255(_mm_mullo_epi16(samples, layerAlpha));
     const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), spreadAlpha(source));
     return _mm_add_epi16(source, div255(_mm_mullo_epi16(below, keep)));
 }
@@ -35,14 +35,14 @@ inline __m128i blendTwo(__m128i samples, __m128i below, __m128i master, bool ful
 // Four premultiplied samples, each as four 32-bit channels, laid over four
 // opaque pixels.
 template <typename SpreadAlpha>
-inline void blendFour(__m128i* four, __m128i s0, __m128i s1, __m128i s2, __m128i s3, __m128i masters,
-                      bool fullMaster, SpreadAlpha spreadAlpha) {
+inline void blendFour(__m128i* four, __m128i s0, __m128i s1, __m128i s2, __m128i s3, __m128i layerAlphas,
+                      bool fullLayerAlpha, SpreadAlpha spreadAlpha) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i below = _mm_loadu_si128(four);
     const __m128i low =
-        blendTwo(_mm_packs_epi32(s0, s1), _mm_unpacklo_epi8(below, zero), masters, fullMaster, spreadAlpha);
+        blendTwo(_mm_packs_epi32(s0, s1), _mm_unpacklo_epi8(below, zero), layerAlphas, fullLayerAlpha, spreadAlpha);
     const __m128i high =
-        blendTwo(_mm_packs_epi32(s2, s3), _mm_unpackhi_epi8(below, zero), masters, fullMaster, spreadAlpha);
+        blendTwo(_mm_packs_epi32(s2, s3), _mm_unpackhi_epi8(below, zero), layerAlphas, fullLayerAlpha, spreadAlpha);
     _mm_storeu_si128(four, _mm_packus_epi16(low, high));
 }
 
@@ -112,7 +112,7 @@ void walkRuns(Bitmap32& target, const SampleMapping& m, const RowRun* runs, size
     c.dv = dv;
     for (size_t k = 0; k < count; ++k) {
         const RowRun& r = runs[k];
-        Color32* row = target.Row(r.y) + r.left;
+        Colour32* row = target.Row(r.y) + r.left;
         const int length = r.right - r.left;
         int32_t u = m.U(r.left, r.y), v = m.V(r.left, r.y);
         int i = ahead(row, length, u, v);
@@ -135,7 +135,7 @@ void walkRuns(Bitmap32& target, const SampleMapping& m, const RowRun* runs, size
         c.lanes = rest;
         c.us = _mm_set_epi32(c.U(3), c.U(2), c.U(1), c.U(0));
         c.vs = _mm_set_epi32(c.V(3), c.V(2), c.V(1), c.V(0));
-        alignas(16) Color32 copy[4] = {};
+        alignas(16) Colour32 copy[4] = {};
         for (int j = 0; j < rest; ++j) copy[j] = row[i + j];
         fourPixels(reinterpret_cast<__m128i*>(copy), c);
         for (int j = 0; j < rest; ++j) row[i + j] = copy[j];
@@ -144,23 +144,23 @@ void walkRuns(Bitmap32& target, const SampleMapping& m, const RowRun* runs, size
 
 template <typename FourPixels>
 void forEachFour(Bitmap32& target, const SampleMapping& m, const RowRun* runs, size_t count, FourPixels fourPixels) {
-    walkRuns(target, m, runs, count, [](Color32*, int, int32_t, int32_t) { return 0; }, fourPixels);
+    walkRuns(target, m, runs, count, [](Colour32*, int, int32_t, int32_t) { return 0; }, fourPixels);
 }
 
-// Premultiplied pixels at a master alpha laid over an opaque row, four at a
+// Premultiplied pixels at a layer alpha laid over an opaque row, four at a
 // time; a last one to three through zero-padded copies, as a zero pixel
 // leaves the row as it is.
 template <typename SpreadAlpha>
-void blendRun(Color32* row, const Color32* source, int count, uint32_t master, SpreadAlpha spreadAlpha) {
+void blendRun(Colour32* row, const Colour32* source, int count, uint32_t layerAlpha, SpreadAlpha spreadAlpha) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i masters = _mm_set1_epi16(static_cast<int16_t>(master));
-    const bool fullMaster = master == 255;
+    const __m128i layerAlphas = _mm_set1_epi16(static_cast<int16_t>(layerAlpha));
+    const bool fullLayerAlpha = layerAlpha == 255;
     const auto four = [&](__m128i* pixels, const __m128i* from) {
         const __m128i s = _mm_loadu_si128(from), d = _mm_loadu_si128(pixels);
         const __m128i low =
-            blendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), masters, fullMaster, spreadAlpha);
+            blendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), layerAlphas, fullLayerAlpha, spreadAlpha);
         const __m128i high =
-            blendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), masters, fullMaster, spreadAlpha);
+            blendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), layerAlphas, fullLayerAlpha, spreadAlpha);
         _mm_storeu_si128(pixels, _mm_packus_epi16(low, high));
     };
     int i = 0;
@@ -168,7 +168,7 @@ void blendRun(Color32* row, const Color32* source, int count, uint32_t master, S
         four(reinterpret_cast<__m128i*>(row + i), reinterpret_cast<const __m128i*>(source + i));
     const int rest = count - i;
     if (rest == 0) return;
-    alignas(16) Color32 pixels[4] = {}, from[4] = {};
+    alignas(16) Colour32 pixels[4] = {}, from[4] = {};
     for (int j = 0; j < rest; ++j) {
         pixels[j] = row[i + j];
         from[j] = source[i + j];
@@ -178,10 +178,10 @@ void blendRun(Color32* row, const Color32* source, int count, uint32_t master, S
 }
 
 // Four opaque pixels darkened by four alphas: BlendOver with zero colour.
-inline __m128i darkenFour(__m128i pixels, __m128i alphas, __m128i master) {
+inline __m128i darkenFour(__m128i pixels, __m128i alphas, __m128i layerAlpha) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i alpha16 = _mm_packs_epi32(alphas, alphas);
-    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), div255(_mm_mullo_epi16(alpha16, master)));
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), div255(_mm_mullo_epi16(alpha16, layerAlpha)));
     const __m128i keepPairs = _mm_unpacklo_epi16(keep, keep);
     const __m128i keepLow = _mm_unpacklo_epi32(keepPairs, keepPairs);
     const __m128i keepHigh = _mm_unpackhi_epi32(keepPairs, keepPairs);

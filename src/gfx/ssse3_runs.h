@@ -47,7 +47,7 @@ constexpr int32_t Rounding = 1 << (2 * WeightBits - 1);
 
 // A pixel's four taps, bytes of top left, top right, bottom left, bottom
 // right, each b, g, r, a.
-inline __m128i tapsAt(const Color32* p, int stride) {
+inline __m128i tapsAt(const Colour32* p, int stride) {
     const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
     return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(top), reinterpret_cast<const double*>(p + stride)));
 }
@@ -62,7 +62,7 @@ inline __m128i alphaOrder() { return _mm_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 1
 
 // One pixel's four taps mixed into four 32-bit channels. `down` holds the
 // byte weight pairs, `across` the 16-bit pairs (128 - fx, fx).
-inline __m128i bilinear(const Color32* p, int stride, __m128i down, __m128i across) {
+inline __m128i bilinear(const Colour32* p, int stride, __m128i down, __m128i across) {
     const __m128i taps = tapsAt(p, stride);
     const __m128i columns = _mm_shuffle_epi8(taps, columnOrder()), tops = _mm_shuffle_epi8(taps, topOrder());
     const __m128i mixedDown = _mm_add_epi16(_mm_maddubs_epi16(columns, down), tops);
@@ -85,25 +85,25 @@ inline __m128i fourAlphas(const uint32_t* origin, int stride, const FourCoordina
 // A colour layer's four pixels: offsets and weights one pixel at a time,
 // in plain registers, as the vector units have enough to do.
 struct ColourFour {
-    const Color32* origin;
+    const Colour32* origin;
     int stride;
-    __m128i masters;
-    bool fullMaster;
+    __m128i layerAlphas;
+    bool fullLayerAlpha;
 
     explicit ColourFour(const Layer& layer)
         : origin(unpaddedOrigin(layer.premultiplied.Row(0), layer.premultiplied.Width())),
-          stride(layer.premultiplied.Width()), masters(_mm_set1_epi16(layer.masterAlpha)),
-          fullMaster(layer.masterAlpha == 255) {}
+          stride(layer.premultiplied.Width()), layerAlphas(_mm_set1_epi16(layer.layerAlpha)),
+          fullLayerAlpha(layer.layerAlpha == 255) {}
 
     __m128i sample(const FourCoordinates& c, int k) const {
         const int32_t u = c.U(k), v = c.V(k);
-        const Color32* taps = origin + (v >> 16) * stride + (u >> 16);
+        const Colour32* taps = origin + (v >> 16) * stride + (u >> 16);
         return bilinear(taps, stride, loadByteWeights(byteWeightPairsOf[Fraction(v)]),
                         loadWeights(weightPairsOf[Fraction(u)]));
     }
 
     void operator()(__m128i* four, const FourCoordinates& c) const {
-        blendFour(four, sample(c, 0), sample(c, 1), sample(c, 2), sample(c, 3), masters, fullMaster, spreadAlpha);
+        blendFour(four, sample(c, 0), sample(c, 1), sample(c, 2), sample(c, 3), layerAlphas, fullLayerAlpha, spreadAlpha);
     }
 };
 
@@ -111,14 +111,14 @@ struct ColourFour {
 struct AlphaFour {
     const uint32_t* origin;
     int stride;
-    __m128i masters;
+    __m128i layerAlphas;
 
     explicit AlphaFour(const Layer& layer)
         : origin(unpaddedOrigin(layer.alphaQuads.data(), layer.premultiplied.Width())),
-          stride(layer.premultiplied.Width()), masters(_mm_set1_epi16(layer.masterAlpha)) {}
+          stride(layer.premultiplied.Width()), layerAlphas(_mm_set1_epi16(layer.layerAlpha)) {}
 
     void operator()(__m128i* four, const FourCoordinates& c) const {
-        _mm_storeu_si128(four, darkenFour(_mm_loadu_si128(four), fourAlphas(origin, stride, c), masters));
+        _mm_storeu_si128(four, darkenFour(_mm_loadu_si128(four), fourAlphas(origin, stride, c), layerAlphas));
     }
 };
 

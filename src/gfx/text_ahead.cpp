@@ -23,7 +23,7 @@ void TextAhead::Prepare(std::vector<std::string> texts, const FontSpec& font) {
     });
 }
 
-bool TextAhead::take(std::string_view text, const FontSpec& font, bool rendered, Answer& answer) {
+bool TextAhead::TakeAnswer(std::string_view text, const FontSpec& font, bool rendered, Answer& answer) {
     if (coming_.valid()) answers_ = coming_.get();
     const auto found = std::find_if(answers_.begin(), answers_.end(), [&](const Answer& each) {
         return each.rendered == rendered && each.text == text && each.font == font;
@@ -39,10 +39,10 @@ bool TextAhead::take(std::string_view text, const FontSpec& font, bool rendered,
 
 int TextAhead::MeasureWidth(std::string_view utf8, const FontSpec& font) {
     Answer answer;
-    return take(utf8, font, false, answer) ? answer.width : renderer_.MeasureWidth(utf8, font);
+    return TakeAnswer(utf8, font, false, answer) ? answer.width : renderer_.MeasureWidth(utf8, font);
 }
 
 GreyMask TextAhead::Render(std::string_view utf8, const FontSpec& font) {
     Answer answer;
-    return take(utf8, font, true, answer) ? std::move(answer.mask) : renderer_.Render(utf8, font);
+    return TakeAnswer(utf8, font, true, answer) ? std::move(answer.mask) : renderer_.Render(utf8, font);
 }

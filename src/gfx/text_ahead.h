@@ -37,7 +37,7 @@ private:
     // Waits for the thread's answers, if any are on their way, then takes
     // the one asked for. Any question the answers do not hold drops them
     // all: the texts they were made for are not coming.
-    bool take(std::string_view text, const FontSpec& font, bool rendered, Answer& answer);
+    bool TakeAnswer(std::string_view text, const FontSpec& font, bool rendered, Answer& answer);
 
     TextRasterizer& renderer_;
     std::future<std::vector<Answer>> coming_;

@@ -30,7 +30,7 @@ GreyMask DownsampleCoverage(const GreyMask& large) {
     return small;
 }
 
-Color32 Over(Color32 below, Color32 above) {
+Colour32 Over(Colour32 below, Colour32 above) {
     const uint32_t sa = above.a;
     const uint32_t da = below.a;
     if (sa == 0) return below;
@@ -42,7 +42,7 @@ Color32 Over(Color32 below, Color32 above) {
             static_cast<uint8_t>((alphaSum + 127) / 255)};
 }
 
-void DrawCoverage(Bitmap32& target, const GreyMask& coverage, int left, int top, Color32 colour) {
+void DrawCoverage(Bitmap32& target, const GreyMask& coverage, int left, int top, Colour32 colour) {
     for (int j = 0; j < coverage.height; ++j) {
         const int y = top + coverage.top + j;
         if (y < 0 || y >= target.Height()) continue;
@@ -51,7 +51,7 @@ void DrawCoverage(Bitmap32& target, const GreyMask& coverage, int left, int top,
             if (x < 0 || x >= target.Width()) continue;
             const uint8_t c = coverage.At(i, j);
             if (c == 0) continue;
-            Color32 ink = colour;
+            Colour32 ink = colour;
             ink.a = static_cast<uint8_t>((colour.a * c + 127) / 255);
             target.At(x, y) = Over(target.At(x, y), ink);
         }
@@ -59,7 +59,7 @@ void DrawCoverage(Bitmap32& target, const GreyMask& coverage, int left, int top,
 }
 
 void DrawAntialiasedText(Bitmap32& target, TextRasterizer& rasterizer, const FontSpec& font,
-                         std::string_view text, int left, int top, Color32 colour) {
+                         std::string_view text, int left, int top, Colour32 colour) {
     if (text.empty()) return;
     DrawCoverage(target, DownsampleCoverage(rasterizer.Render(text, OversampledFont(font))), left, top, colour);
 }

@@ -19,11 +19,11 @@ GreyMask DownsampleCoverage(const GreyMask& large);
 // Draws `coverage` with its origin at (left, top) in `colour` (alpha scaled
 // by the coverage) over `target`, straight-alpha "over": a transparent pixel
 // takes the colour with the coverage as its alpha.
-void DrawCoverage(Bitmap32& target, const GreyMask& coverage, int left, int top, Color32 colour);
+void DrawCoverage(Bitmap32& target, const GreyMask& coverage, int left, int top, Colour32 colour);
 
 // Renders `text` with its cell's top-left at (left, top), anti-aliased as above.
 void DrawAntialiasedText(Bitmap32& target, TextRasterizer& rasterizer, const FontSpec& font,
-                         std::string_view text, int left, int top, Color32 colour);
+                         std::string_view text, int left, int top, Colour32 colour);
 
 // Straight-alpha "over" of one pixel.
-Color32 Over(Color32 below, Color32 above);
+Colour32 Over(Colour32 below, Colour32 above);

@@ -19,7 +19,7 @@ Bitmap32 frameOf(const Bitmap32& strip, int index, int width) {
 // A face: opaque, the key colour outside its case, which must stay exact.
 bool hasKeyColour(const Bitmap32& picture) {
     for (int y = 0; y < picture.Height(); ++y) {
-        const Color32* row = picture.Row(y);
+        const Colour32* row = picture.Row(y);
         if (std::find(row, row + picture.Width(), KeyColour) != row + picture.Width()) return true;
     }
     return false;

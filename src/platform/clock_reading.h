@@ -5,11 +5,14 @@
 #include <cstdint>
 
 struct ClockReading {
-    uint16_t Hour = 0;         // 0 to 23
-    uint16_t Minute = 0;       // 0 to 59
-    uint16_t Second = 0;       // 0 to 59
-    uint16_t Millisecond = 0;  // 0 to 999
-    uint8_t Day = 1;           // of the month, 1 to 31
-    uint8_t Month = 1;         // 1 to 12
-    uint8_t DayOfWeek = 1;     // 1 for Sunday to 7 for Saturday
+    uint16_t hour = 0;         // 0 to 23
+    uint16_t minute = 0;       // 0 to 59
+    uint16_t second = 0;       // 0 to 59
+    uint16_t millisecond = 0;  // 0 to 999
+    uint8_t day = 1;           // of the month, 1 to 31
+    uint8_t month = 1;         // 1 to 12
+    uint8_t dayOfWeek = 1;     // 1 for Sunday to 7 for Saturday
 };
+
+// Saturday and Sunday, the days the panel shows its weekday in red.
+inline bool IsWeekend(uint8_t dayOfWeek) { return dayOfWeek == 1 || dayOfWeek == 7; }

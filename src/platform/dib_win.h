@@ -9,7 +9,7 @@
 BITMAPINFO TopDownBitmapInfo(int width, int height);
 
 // The colour as GDI writes it; the alpha is dropped.
-constexpr COLORREF ToColorRef(Color32 colour) { return RGB(colour.r, colour.g, colour.b); }
+constexpr COLORREF ToColourRef(Colour32 colour) { return RGB(colour.r, colour.g, colour.b); }
 
 // Copies the bitmap one to one to (left, top) of the device context.
 void PaintBitmap(HDC dc, const Bitmap32& image, int left, int top);

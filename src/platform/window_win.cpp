@@ -29,7 +29,7 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         return 1;  // Paint covers everything
     case WM_PAINT:
-        paint();
+        OnPaint();
         return 0;
     default:
         return DefWindowProcW(handle_, message, wParam, lParam);
@@ -40,7 +40,7 @@ void Window::Paint(HDC dc, const RECT& client) {
     FillRect(dc, &client, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
 }
 
-void Window::paint() {
+void Window::OnPaint() {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(handle_, &ps);
     RECT client;

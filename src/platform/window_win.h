@@ -43,7 +43,7 @@ protected:
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    void paint();
+    void OnPaint();
 
     HWND handle_ = nullptr;
     bool buffered_ = true;

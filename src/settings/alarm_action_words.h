@@ -1,5 +1,5 @@
 // The command words an alarm's action may hold instead of a program: the
-// settings page writes them (and shows them as its buttons' hints), the alarm
+// settings page writes them (and shows them as its buttons' tooltips), the alarm
 // recognises them. Anything else is a file for the shell to open.
 #pragma once
 

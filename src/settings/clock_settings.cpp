@@ -2,36 +2,36 @@
 
 void SetDefaults(ClockSettings& settings, int32_t screenWidth, int32_t screenHeight) {
     settings = ClockSettings{};
-    settings.WindowLeft = CentredOffset(screenWidth, InitialWindowWidth);
-    settings.WindowTop = CentredOffset(screenHeight, InitialWindowHeight);
+    settings.windowLeft = CentredOffset(screenWidth, InitialWindowWidth);
+    settings.windowTop = CentredOffset(screenHeight, InitialWindowHeight);
 }
 
 void LimitAlarmTimes(ClockSettings& settings) {
     auto limitTime = [](auto& alarm) {
-        if (alarm.Hour >= 24) alarm.Hour = 0;
-        if (alarm.Minute >= 60) alarm.Minute = 0;
+        if (alarm.hour >= 24) alarm.hour = 0;
+        if (alarm.minute >= 60) alarm.minute = 0;
     };
-    limitTime(settings.Recurrent);
-    limitTime(settings.OneTime);
-    if (settings.OneTime.Month >= 13) settings.OneTime.Month = 1;
-    if (settings.OneTime.Day >= 32) settings.OneTime.Day = 1;
+    limitTime(settings.recurrent);
+    limitTime(settings.oneTime);
+    if (settings.oneTime.month >= 13) settings.oneTime.month = 1;
+    if (settings.oneTime.day >= 32) settings.oneTime.day = 1;
 }
 
 void LimitSmoothMotion(ClockSettings& settings) {
-    if (!SmoothMotionOn(settings)) settings.SmoothMotion = 0;
+    if (!SmoothMotionOn(settings)) settings.smoothMotion = 0;
 }
 
 void LimitSkinIndex(ClockSettings& settings) {
-    settings.SkinIndex = ShownSkin(settings.SkinIndex);
+    settings.skinIndex = ShownSkin(settings.skinIndex);
 }
 
 void LimitSpareByte(ClockSettings& settings) {
-    if (settings.SpareByte > 1) settings.SpareByte = 0;
+    if (settings.spareByte > 1) settings.spareByte = 0;
 }
 
 void LimitWindowPlace(ClockSettings& settings) {
-    if (settings.WindowLeft < 0) settings.WindowLeft = 0;
-    if (settings.WindowTop < 0) settings.WindowTop = 0;
+    if (settings.windowLeft < 0) settings.windowLeft = 0;
+    if (settings.windowTop < 0) settings.windowTop = 0;
 }
 
 std::string TwoDigits(uint8_t number) {

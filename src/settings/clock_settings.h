@@ -8,49 +8,49 @@
 #include <string_view>
 
 struct RecurrentAlarm {
-    uint8_t Enabled = 0;
-    uint8_t MessageOn = 0;
-    uint8_t SoundOn = 1;
-    uint8_t Hour = 0;
-    uint8_t Minute = 0;
-    std::array<uint8_t, 7> DayFlags{};  // Sunday first
-    std::string SoundFile;              // shorter than four characters: the built-in sound
-    std::string AlarmAction;            // a command word or a program; shorter than four: none
+    uint8_t enabled = 0;
+    uint8_t messageOn = 0;
+    uint8_t soundOn = 1;
+    uint8_t hour = 0;
+    uint8_t minute = 0;
+    std::array<uint8_t, 7> dayFlags{};  // Sunday first
+    std::string soundFile;              // shorter than four characters: the built-in sound
+    std::string alarmAction;            // a command word or a program; shorter than four: none
 
     bool operator==(const RecurrentAlarm&) const = default;
 };
 
 struct OneTimeAlarm {
-    uint8_t Enabled = 0;
-    uint8_t MessageOn = 0;
-    uint8_t SoundOn = 1;
-    uint8_t Hour = 0;
-    uint8_t Minute = 0;
-    uint8_t Month = 1;  // 0 matches no month
-    uint8_t Day = 1;    // 0 matches no day
-    std::string SoundFile;
-    std::string AlarmAction;
+    uint8_t enabled = 0;
+    uint8_t messageOn = 0;
+    uint8_t soundOn = 1;
+    uint8_t hour = 0;
+    uint8_t minute = 0;
+    uint8_t month = 1;  // 0 matches no month
+    uint8_t day = 1;    // 0 matches no day
+    std::string soundFile;
+    std::string alarmAction;
 
     bool operator==(const OneTimeAlarm&) const = default;
 };
 
 // Option bytes: 0 off, anything else on.
 struct ClockSettings {
-    uint8_t StartWithWindows = 0;
-    uint8_t ShowSecondHand = 1;
-    uint8_t ShowAmPm = 0;
-    uint8_t HourBeeps = 1;
-    uint8_t ShowDate = 1;
-    uint8_t TellHours = 1;
-    uint8_t ShowAlarm = 1;
-    uint8_t SmoothMotion = 0;  // 0 or SmoothMotionOnByte
-    uint8_t StayOnTop = 0;
-    uint8_t SkinIndex = 0;     // 0 to SkinCount - 1
-    uint8_t SpareByte = 0;     // stored and read back, used by nothing else
-    int32_t WindowLeft = 0;
-    int32_t WindowTop = 0;
-    RecurrentAlarm Recurrent;
-    OneTimeAlarm OneTime;
+    uint8_t startWithWindows = 0;
+    uint8_t showSecondHand = 1;
+    uint8_t showAmPm = 0;
+    uint8_t hourBeeps = 1;
+    uint8_t showDate = 1;
+    uint8_t tellHours = 1;
+    uint8_t showAlarm = 1;
+    uint8_t smoothMotion = 0;  // 0 or SmoothMotionOnByte
+    uint8_t stayOnTop = 0;
+    uint8_t skinIndex = 0;     // 0 to SkinCount - 1
+    uint8_t spareByte = 0;     // stored and read back, used by nothing else
+    int32_t windowLeft = 0;
+    int32_t windowTop = 0;
+    RecurrentAlarm recurrent;
+    OneTimeAlarm oneTime;
 
     bool operator==(const ClockSettings&) const = default;
 };
@@ -58,7 +58,15 @@ struct ClockSettings {
 // Smooth motion is the one option byte that is on only at 255, the value the
 // page writes; the load turns any other byte but 0 into 0.
 inline constexpr uint8_t SmoothMotionOnByte = 255;
-inline bool SmoothMotionOn(const ClockSettings& settings) { return settings.SmoothMotion == SmoothMotionOnByte; }
+inline bool SmoothMotionOn(const ClockSettings& settings) { return settings.smoothMotion == SmoothMotionOnByte; }
+
+// The two switches of an option byte, each kept as the user has always seen it.
+// The popup menu's check mark shows any byte but 0 as on, so its item turns
+// any such byte (2 included) off and 0 on.
+inline uint8_t ToggledByMenu(uint8_t byte) { return byte != 0 ? 0 : 1; }
+// A page switch flips the lowest bit alone and keeps the others as the file
+// held them: a stored 2 (on) becomes 3, still on.
+inline uint8_t ToggledByPage(uint8_t byte) { return static_cast<uint8_t>(byte ^ 1); }
 
 // The skins are numbered from 0; a number out of range (a file from
 // elsewhere) shows skin 0, the default.

@@ -22,7 +22,7 @@ public:
     virtual void ApplyStayOnTop(bool on) = 0;
     virtual void UpdateSkinMarks() = 0;
     // Whether a monitor lies at this point of the virtual screen.
-    virtual bool MonitorAt(int32_t left, int32_t top) const = 0;
+    virtual bool IsOnAMonitor(int32_t left, int32_t top) const = 0;
 };
 
 void LoadSettings(ClockSettings& settings, int32_t screenWidth, int32_t screenHeight,

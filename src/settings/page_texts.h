@@ -19,14 +19,14 @@ bool SplitAtSeparator(std::string_view text, char separator, std::string& first,
                       std::string& second);
 
 struct AlarmTimeText {
-    uint8_t Hour = 0;
-    uint8_t Minute = 0;
+    uint8_t hour = 0;
+    uint8_t minute = 0;
     bool operator==(const AlarmTimeText&) const = default;
 };
 
 struct AlarmDateText {
-    uint8_t Month = 0;
-    uint8_t Day = 0;
+    uint8_t month = 0;
+    uint8_t day = 0;
     bool operator==(const AlarmDateText&) const = default;
 };
 

@@ -9,13 +9,13 @@ namespace {
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 
 std::array<std::reference_wrapper<const std::string>, 4> textsOf(const ClockSettings& s) {
-    return {s.Recurrent.SoundFile, s.Recurrent.AlarmAction, s.OneTime.SoundFile,
-            s.OneTime.AlarmAction};
+    return {s.recurrent.soundFile, s.recurrent.alarmAction, s.oneTime.soundFile,
+            s.oneTime.alarmAction};
 }
 
 std::array<std::reference_wrapper<std::string>, 4> textsOf(ClockSettings& s) {
-    return {s.Recurrent.SoundFile, s.Recurrent.AlarmAction, s.OneTime.SoundFile,
-            s.OneTime.AlarmAction};
+    return {s.recurrent.soundFile, s.recurrent.alarmAction, s.oneTime.soundFile,
+            s.oneTime.alarmAction};
 }
 
 }  // namespace

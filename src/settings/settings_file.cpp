@@ -5,7 +5,7 @@ namespace {
 // Byte offsets of the stored fields.
 enum Offset : std::size_t {
     StartWithWindowsAt = 0,
-    ShowRedHandAt = 1,
+    ShowSecondHandAt = 1,
     ShowAmPmAt = 2,
     HourBeepsAt = 3,
     RecurrentEnabledAt = 4,
@@ -49,30 +49,30 @@ int32_t getInt32(const uint8_t* at) {
 // One table drives both directions, so the two can never disagree.
 template <typename Bytes, typename Settings, typename Visit>
 void forEachByteField(Bytes& b, Settings& s, Visit visit) {
-    visit(b[StartWithWindowsAt], s.StartWithWindows);
-    visit(b[ShowRedHandAt], s.ShowSecondHand);
-    visit(b[ShowAmPmAt], s.ShowAmPm);
-    visit(b[HourBeepsAt], s.HourBeeps);
-    visit(b[RecurrentEnabledAt], s.Recurrent.Enabled);
-    visit(b[RecurrentMessageAt], s.Recurrent.MessageOn);
-    visit(b[RecurrentSoundAt], s.Recurrent.SoundOn);
-    visit(b[RecurrentHourAt], s.Recurrent.Hour);
-    visit(b[RecurrentMinuteAt], s.Recurrent.Minute);
-    visit(b[StayOnTopAt], s.StayOnTop);
-    visit(b[SkinIndexAt], s.SkinIndex);
-    visit(b[SpareByteAt], s.SpareByte);
-    visit(b[ShowDateAt], s.ShowDate);
-    visit(b[ShowAlarmAt], s.ShowAlarm);
-    visit(b[SmoothMotionAt], s.SmoothMotion);
-    visit(b[TellHoursAt], s.TellHours);
-    for (std::size_t day = 0; day < 7; ++day) visit(b[DayFlagsAt + day], s.Recurrent.DayFlags[day]);
-    visit(b[OneTimeEnabledAt], s.OneTime.Enabled);
-    visit(b[OneTimeMessageAt], s.OneTime.MessageOn);
-    visit(b[OneTimeSoundAt], s.OneTime.SoundOn);
-    visit(b[OneTimeHourAt], s.OneTime.Hour);
-    visit(b[OneTimeMinuteAt], s.OneTime.Minute);
-    visit(b[OneTimeMonthAt], s.OneTime.Month);
-    visit(b[OneTimeDayAt], s.OneTime.Day);
+    visit(b[StartWithWindowsAt], s.startWithWindows);
+    visit(b[ShowSecondHandAt], s.showSecondHand);
+    visit(b[ShowAmPmAt], s.showAmPm);
+    visit(b[HourBeepsAt], s.hourBeeps);
+    visit(b[RecurrentEnabledAt], s.recurrent.enabled);
+    visit(b[RecurrentMessageAt], s.recurrent.messageOn);
+    visit(b[RecurrentSoundAt], s.recurrent.soundOn);
+    visit(b[RecurrentHourAt], s.recurrent.hour);
+    visit(b[RecurrentMinuteAt], s.recurrent.minute);
+    visit(b[StayOnTopAt], s.stayOnTop);
+    visit(b[SkinIndexAt], s.skinIndex);
+    visit(b[SpareByteAt], s.spareByte);
+    visit(b[ShowDateAt], s.showDate);
+    visit(b[ShowAlarmAt], s.showAlarm);
+    visit(b[SmoothMotionAt], s.smoothMotion);
+    visit(b[TellHoursAt], s.tellHours);
+    for (std::size_t day = 0; day < 7; ++day) visit(b[DayFlagsAt + day], s.recurrent.dayFlags[day]);
+    visit(b[OneTimeEnabledAt], s.oneTime.enabled);
+    visit(b[OneTimeMessageAt], s.oneTime.messageOn);
+    visit(b[OneTimeSoundAt], s.oneTime.soundOn);
+    visit(b[OneTimeHourAt], s.oneTime.hour);
+    visit(b[OneTimeMinuteAt], s.oneTime.minute);
+    visit(b[OneTimeMonthAt], s.oneTime.month);
+    visit(b[OneTimeDayAt], s.oneTime.day);
 }
 
 }  // namespace
@@ -80,8 +80,8 @@ void forEachByteField(Bytes& b, Settings& s, Visit visit) {
 std::array<uint8_t, SettingsFileSize> EncodeSettingsFile(const ClockSettings& settings) {
     std::array<uint8_t, SettingsFileSize> bytes{};
     forEachByteField(bytes, settings, [](uint8_t& byte, uint8_t field) { byte = field; });
-    putInt32(&bytes[WindowLeftAt], settings.WindowLeft);
-    putInt32(&bytes[WindowTopAt], settings.WindowTop);
+    putInt32(&bytes[WindowLeftAt], settings.windowLeft);
+    putInt32(&bytes[WindowTopAt], settings.windowTop);
     bytes[TrailerAt] = static_cast<uint8_t>(Trailer & 0xFF);
     bytes[TrailerAt + 1] = static_cast<uint8_t>(Trailer >> 8);
     return bytes;
@@ -90,7 +90,7 @@ std::array<uint8_t, SettingsFileSize> EncodeSettingsFile(const ClockSettings& se
 bool DecodeSettingsFile(std::span<const uint8_t> bytes, ClockSettings& settings) {
     if (bytes.size() != SettingsFileSize) return false;
     forEachByteField(bytes, settings, [](uint8_t byte, uint8_t& field) { field = byte; });
-    settings.WindowLeft = getInt32(&bytes[WindowLeftAt]);
-    settings.WindowTop = getInt32(&bytes[WindowTopAt]);
+    settings.windowLeft = getInt32(&bytes[WindowLeftAt]);
+    settings.windowTop = getInt32(&bytes[WindowTopAt]);
     return true;
 }

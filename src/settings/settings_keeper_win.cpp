@@ -28,4 +28,4 @@ void SettingsKeeper::SaveAlarmPaths() {
     if (store_) store_->SaveAlarmPaths(record_);
 }
 
-void SettingsKeeper::ApplyStartWithWindows() { startupEntry_.Set(record_.StartWithWindows != 0); }
+void SettingsKeeper::ApplyStartWithWindows() { startupEntry_.Set(record_.startWithWindows != 0); }

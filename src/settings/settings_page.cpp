@@ -20,31 +20,31 @@ bool isDay(PageSwitch control) {
 
 }  // namespace
 
-uint8_t& SettingsPage::fieldOf(PageSwitch control) {
+uint8_t& SettingsPage::FieldOf(PageSwitch control) {
     ClockSettings& s = host_.Settings();
-    if (isDay(control)) return s.Recurrent.DayFlags[dayOf(control)];
+    if (isDay(control)) return s.recurrent.dayFlags[dayOf(control)];
     switch (control) {
-    case PageSwitch::StartWithWindows: return s.StartWithWindows;
-    case PageSwitch::ShowSecondHand: return s.ShowSecondHand;
-    case PageSwitch::ShowAmPm: return s.ShowAmPm;
-    case PageSwitch::HourBeeps: return s.HourBeeps;
-    case PageSwitch::ShowDate: return s.ShowDate;
-    case PageSwitch::TellHours: return s.TellHours;
-    case PageSwitch::ShowAlarm: return s.ShowAlarm;
-    case PageSwitch::SmoothMotion: return s.SmoothMotion;
-    case PageSwitch::RecurrentEnabled: return s.Recurrent.Enabled;
-    case PageSwitch::RecurrentMessage: return s.Recurrent.MessageOn;
-    case PageSwitch::RecurrentSound: return s.Recurrent.SoundOn;
-    case PageSwitch::OneTimeEnabled: return s.OneTime.Enabled;
-    case PageSwitch::OneTimeMessage: return s.OneTime.MessageOn;
-    case PageSwitch::OneTimeSound: return s.OneTime.SoundOn;
+    case PageSwitch::StartWithWindows: return s.startWithWindows;
+    case PageSwitch::ShowSecondHand: return s.showSecondHand;
+    case PageSwitch::ShowAmPm: return s.showAmPm;
+    case PageSwitch::HourBeeps: return s.hourBeeps;
+    case PageSwitch::ShowDate: return s.showDate;
+    case PageSwitch::TellHours: return s.tellHours;
+    case PageSwitch::ShowAlarm: return s.showAlarm;
+    case PageSwitch::SmoothMotion: return s.smoothMotion;
+    case PageSwitch::RecurrentEnabled: return s.recurrent.enabled;
+    case PageSwitch::RecurrentMessage: return s.recurrent.messageOn;
+    case PageSwitch::RecurrentSound: return s.recurrent.soundOn;
+    case PageSwitch::OneTimeEnabled: return s.oneTime.enabled;
+    case PageSwitch::OneTimeMessage: return s.oneTime.messageOn;
+    case PageSwitch::OneTimeSound: return s.oneTime.soundOn;
     default: break;
     }
-    return s.SpareByte;  // not reached: every switch is listed above
+    return s.spareByte;  // not reached: every switch is listed above
 }
 
-SwitchLook SettingsPage::lookOf(PageSwitch control) {
-    const uint8_t value = fieldOf(control);
+SwitchLook SettingsPage::LookOf(PageSwitch control) {
+    const uint8_t value = FieldOf(control);
     if (isDay(control)) return value != 0 ? dayLooks[dayOf(control)] : SwitchLook::Off;
     const bool on = control == PageSwitch::SmoothMotion ? value == SmoothMotionOnByte : value != 0;
     return on ? SwitchLook::On : SwitchLook::Off;
@@ -56,32 +56,32 @@ void SettingsPage::Fill() {
          {PageSwitch::StartWithWindows, PageSwitch::ShowSecondHand, PageSwitch::ShowAmPm, PageSwitch::HourBeeps,
           PageSwitch::RecurrentEnabled, PageSwitch::RecurrentMessage, PageSwitch::RecurrentSound, PageSwitch::ShowDate,
           PageSwitch::ShowAlarm, PageSwitch::SmoothMotion, PageSwitch::TellHours})
-        view_.ShowSwitch(control, lookOf(control));
+        view_.ShowSwitch(control, LookOf(control));
     for (int day = 0; day < 7; ++day) {
         const auto control = static_cast<PageSwitch>(static_cast<int>(PageSwitch::RecurrentSunday) + day);
-        view_.ShowSwitch(control, lookOf(control));
+        view_.ShowSwitch(control, LookOf(control));
     }
-    view_.SetEditText(PageEdit::RecurrentTime, TwoNumbersText(s.Recurrent.Hour, s.Recurrent.Minute, ":"));
-    view_.SetEditText(PageEdit::RecurrentSoundFile, s.Recurrent.SoundFile);
-    view_.SetEditText(PageEdit::RecurrentAction, s.Recurrent.AlarmAction);
-    view_.SetEditText(PageEdit::OneTimeSoundFile, s.OneTime.SoundFile);
-    view_.SetEditText(PageEdit::OneTimeAction, s.OneTime.AlarmAction);
-    view_.SetEditText(PageEdit::OneTimeTime, TwoNumbersText(s.OneTime.Hour, s.OneTime.Minute, ":"));
-    view_.SetEditText(PageEdit::OneTimeDate, TwoNumbersText(s.OneTime.Month, s.OneTime.Day, "/"));
+    view_.SetEditText(PageEdit::RecurrentTime, TwoNumbersText(s.recurrent.hour, s.recurrent.minute, ":"));
+    view_.SetEditText(PageEdit::RecurrentSoundFile, s.recurrent.soundFile);
+    view_.SetEditText(PageEdit::RecurrentAction, s.recurrent.alarmAction);
+    view_.SetEditText(PageEdit::OneTimeSoundFile, s.oneTime.soundFile);
+    view_.SetEditText(PageEdit::OneTimeAction, s.oneTime.alarmAction);
+    view_.SetEditText(PageEdit::OneTimeTime, TwoNumbersText(s.oneTime.hour, s.oneTime.minute, ":"));
+    view_.SetEditText(PageEdit::OneTimeDate, TwoNumbersText(s.oneTime.month, s.oneTime.day, "/"));
     for (PageSwitch control : {PageSwitch::OneTimeEnabled, PageSwitch::OneTimeMessage, PageSwitch::OneTimeSound})
-        view_.ShowSwitch(control, lookOf(control));
-    view_.FocusEdit(PageEdit::FocusParking);
+        view_.ShowSwitch(control, LookOf(control));
+    view_.FocusEdit(PageEdit::OffPageFocus);
 }
 
 void SettingsPage::ToggleSwitch(PageSwitch control) {
-    uint8_t& field = fieldOf(control);
+    uint8_t& field = FieldOf(control);
     if (control == PageSwitch::SmoothMotion)
         field = field != 0 ? 0 : SmoothMotionOnByte;
     else
-        field ^= 1;
-    view_.ShowSwitch(control, lookOf(control));
+        field = ToggledByPage(field);
+    view_.ShowSwitch(control, LookOf(control));
 
-    if (control == PageSwitch::ShowSecondHand) host_.ShowSecondHand(field != 0);
+    if (control == PageSwitch::ShowSecondHand) host_.SetSecondHandVisible(field != 0);
     if (control == PageSwitch::ShowAmPm) host_.RedrawInfoPanel();
     if (control == PageSwitch::SmoothMotion) host_.SmoothMotionSwitched();
     if (control == PageSwitch::RecurrentEnabled || control == PageSwitch::OneTimeEnabled) host_.AlarmSwitched();
@@ -106,7 +106,7 @@ void SettingsPage::ClickButton(PageButton control) {
     }
 }
 
-void SettingsPage::chooseInto(FileChooser chooser, std::string& field, PageEdit box) {
+void SettingsPage::ChooseInto(FileChooser chooser, std::string& field, PageEdit box) {
     const std::optional<std::string> path = view_.ChooseFile(chooser);
     if (!path) return;
     field = *path;
@@ -114,42 +114,42 @@ void SettingsPage::chooseInto(FileChooser chooser, std::string& field, PageEdit 
 }
 
 void SettingsPage::ChooseRecurrentProgram() {
-    chooseInto(FileChooser::RecurrentProgram, host_.Settings().Recurrent.AlarmAction, PageEdit::RecurrentAction);
+    ChooseInto(FileChooser::RecurrentProgram, host_.Settings().recurrent.alarmAction, PageEdit::RecurrentAction);
 }
 
 void SettingsPage::ChooseRecurrentSound() {
-    chooseInto(FileChooser::RecurrentSound, host_.Settings().Recurrent.SoundFile, PageEdit::RecurrentSoundFile);
+    ChooseInto(FileChooser::RecurrentSound, host_.Settings().recurrent.soundFile, PageEdit::RecurrentSoundFile);
 }
 
 void SettingsPage::ChooseOneTimeSound() {
-    chooseInto(FileChooser::OneTimeSound, host_.Settings().OneTime.SoundFile, PageEdit::OneTimeSoundFile);
+    ChooseInto(FileChooser::OneTimeSound, host_.Settings().oneTime.soundFile, PageEdit::OneTimeSoundFile);
 }
 
 void SettingsPage::ChooseOneTimeProgram() {
-    chooseInto(FileChooser::OneTimeProgram, host_.Settings().OneTime.AlarmAction, PageEdit::OneTimeAction);
+    ChooseInto(FileChooser::OneTimeProgram, host_.Settings().oneTime.alarmAction, PageEdit::OneTimeAction);
 }
 
 void SettingsPage::Save() {
     ClockSettings& s = host_.Settings();
-    s.Recurrent.SoundFile = view_.EditText(PageEdit::RecurrentSoundFile);
-    s.Recurrent.AlarmAction = view_.EditText(PageEdit::RecurrentAction);
-    s.OneTime.SoundFile = view_.EditText(PageEdit::OneTimeSoundFile);
-    s.OneTime.AlarmAction = view_.EditText(PageEdit::OneTimeAction);
+    s.recurrent.soundFile = view_.EditText(PageEdit::RecurrentSoundFile);
+    s.recurrent.alarmAction = view_.EditText(PageEdit::RecurrentAction);
+    s.oneTime.soundFile = view_.EditText(PageEdit::OneTimeSoundFile);
+    s.oneTime.alarmAction = view_.EditText(PageEdit::OneTimeAction);
     host_.SaveAlarmPaths();
 
     const AlarmTimeText recurrent = ReadAlarmTime(view_.EditText(PageEdit::RecurrentTime));
-    s.Recurrent.Hour = recurrent.Hour;
-    s.Recurrent.Minute = recurrent.Minute;
+    s.recurrent.hour = recurrent.hour;
+    s.recurrent.minute = recurrent.minute;
     const AlarmTimeText oneTime = ReadAlarmTime(view_.EditText(PageEdit::OneTimeTime));
-    s.OneTime.Hour = oneTime.Hour;
-    s.OneTime.Minute = oneTime.Minute;
+    s.oneTime.hour = oneTime.hour;
+    s.oneTime.minute = oneTime.minute;
     const AlarmDateText date = ReadAlarmDate(view_.EditText(PageEdit::OneTimeDate));
-    s.OneTime.Month = date.Month;
-    s.OneTime.Day = date.Day;
+    s.oneTime.month = date.month;
+    s.oneTime.day = date.day;
 
     host_.RedrawInfoPanel();
     host_.ApplyStartWithWindows();
-    host_.SaveSettings();
+    host_.SaveSettingsAndRearmWake();
     view_.HidePage();
     host_.PageAccepted();
 }

@@ -47,9 +47,9 @@ public:
     void Save();
 
 private:
-    uint8_t& fieldOf(PageSwitch control);
-    SwitchLook lookOf(PageSwitch control);
-    void chooseInto(FileChooser chooser, std::string& field, PageEdit box);
+    uint8_t& FieldOf(PageSwitch control);
+    SwitchLook LookOf(PageSwitch control);
+    void ChooseInto(FileChooser chooser, std::string& field, PageEdit box);
 
     SettingsPageHost& host_;
     SettingsPageView& view_;

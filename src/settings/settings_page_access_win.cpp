@@ -38,23 +38,23 @@ long systemRole(AccessRole role) {
 
 }  // namespace
 
-std::optional<LRESULT> SettingsPageWindow::handleAccessMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> SettingsPageWindow::HandleAccessMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_GETOBJECT:
         if (LRESULT object = accessible_.Answer(Handle(), *this, wParam, lParam)) return object;
         break;
     case WM_KEYDOWN:  // the keyboard on a switch or button, which have no window of their own
-        if (onKey(wParam)) return 0;
+        if (OnKey(wParam)) return 0;
         break;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-        repaintFocus();
+        RepaintFocus();
         break;
     case WM_UPDATEUISTATE:  // the system's rule for focus rectangles, e.g. after Alt
         if (HIWORD(wParam) & UISF_HIDEFOCUS) {
             if (LOWORD(wParam) == UIS_CLEAR) keyboardCues_ = true;
             if (LOWORD(wParam) == UIS_SET) keyboardCues_ = false;
-            repaintFocus();
+            RepaintFocus();
         }
         break;
     case WM_CTLCOLOREDIT:
@@ -71,7 +71,7 @@ std::optional<LRESULT> SettingsPageWindow::handleAccessMessage(UINT message, WPA
         RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         break;
     case AccessActionMessage:
-        if (Visible() && wParam < PageReadingOrder().size()) runControl(static_cast<int>(wParam));
+        if (Visible() && wParam < PageReadingOrder().size()) RunControl(static_cast<int>(wParam));
         return 0;
     default:
         break;
@@ -79,24 +79,24 @@ std::optional<LRESULT> SettingsPageWindow::handleAccessMessage(UINT message, WPA
     return std::nullopt;
 }
 
-std::optional<PageControlKind> SettingsPageWindow::focusedKind() const {
+std::optional<PageControlKind> SettingsPageWindow::FocusedKind() const {
     if (!focus_) return std::nullopt;
     return PageReadingOrder()[*focus_].kind;
 }
 
-bool SettingsPageWindow::onKey(WPARAM key) {
-    switch (DecideKey(pageKeyOf(key), focusedKind())) {
+bool SettingsPageWindow::OnKey(WPARAM key) {
+    switch (DecideKey(pageKeyOf(key), FocusedKind())) {
     case PageKeyAction::None:
         return false;
     case PageKeyAction::NextControl:
     case PageKeyAction::PreviousControl:
-        showKeyboardCues();
-        moveFocus(NextInTabRound(focus_, pageKeyOf(key) == PageKey::ShiftTab));
+        ShowKeyboardCues();
+        MoveFocus(NextInTabRound(focus_, pageKeyOf(key) == PageKey::ShiftTab));
         return true;
     case PageKeyAction::Toggle:
     case PageKeyAction::Press:
-        showKeyboardCues();
-        runControl(*focus_);
+        ShowKeyboardCues();
+        RunControl(*focus_);
         return true;
     case PageKeyAction::Save:  // as a click on OK
         if (page_) page_->ClickButton(PageButton::Save);
@@ -108,14 +108,14 @@ bool SettingsPageWindow::onKey(WPARAM key) {
     return false;
 }
 
-void SettingsPageWindow::showKeyboardCues() {
+void SettingsPageWindow::ShowKeyboardCues() {
     if (keyboardCues_) return;
     keyboardCues_ = true;
     SendMessageW(Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-    repaintFocus();
+    RepaintFocus();
 }
 
-void SettingsPageWindow::moveFocus(int index) {
+void SettingsPageWindow::MoveFocus(int index) {
     const PageControl& control = PageReadingOrder()[index];
     if (control.kind == PageControlKind::Edit) {  // the box's WM_SETFOCUS moves focus_
         HWND box = edit(control.AsEdit());
@@ -123,35 +123,35 @@ void SettingsPageWindow::moveFocus(int index) {
         SendMessageW(box, EM_SETSEL, 0, -1);
         return;
     }
-    repaintFocus();
+    RepaintFocus();
     focus_ = index;
     lastFocus_ = Handle();  // the page holds the keyboard for its drawn controls
     if (GetFocus() != Handle()) SetFocus(Handle());
-    repaintFocus();
+    RepaintFocus();
     NotifyAccessibleEvent(EVENT_OBJECT_FOCUS, Handle(), index + 1);
 }
 
-void SettingsPageWindow::onEditFocused(HWND box) {
-    repaintFocus();
+void SettingsPageWindow::OnEditFocused(HWND box) {
+    RepaintFocus();
     focus_.reset();
     for (int i = 0; i < PageEditCount; ++i)
         if (edits_[i] == box) focus_ = ReadingIndexOf(static_cast<PageEdit>(i));
-    repaintFocus();
+    RepaintFocus();
 }
 
-void SettingsPageWindow::onSwitchShown(PageSwitch control) {
-    repaintAround(SwitchPlace(control));  // its high-contrast ring lies outside it
+void SettingsPageWindow::OnSwitchShown(PageSwitch control) {
+    RepaintAround(SwitchPlace(control));  // its high-contrast ring lies outside it
     if (const std::optional<int> index = ReadingIndexOf(control))
         NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE, Handle(), *index + 1);
 }
 
-LRESULT SettingsPageWindow::answerEditObject(HWND box, WPARAM wParam, LPARAM lParam) {
+LRESULT SettingsPageWindow::AnswerEditObject(HWND box, WPARAM wParam, LPARAM lParam) {
     for (int i = 0; i < PageEditCount; ++i)
         if (edits_[i] == box) return editObjects_[i].Answer(box, editViews_[i], wParam, lParam);
     return 0;
 }
 
-void SettingsPageWindow::runControl(int index) {
+void SettingsPageWindow::RunControl(int index) {
     const PageControl& control = PageReadingOrder()[index];
     if (!page_) return;
     if (control.kind == PageControlKind::Switch) page_->ToggleSwitch(control.AsSwitch());
@@ -159,7 +159,7 @@ void SettingsPageWindow::runControl(int index) {
 }
 
 // Over the artwork: the rings PageRings decides, each one pixel wide.
-void SettingsPageWindow::drawRings(HDC dc) {
+void SettingsPageWindow::DrawRings(HDC dc) {
     HWND focused = GetFocus();
     const bool here = focused && (focused == Handle() || IsChild(Handle(), focused));
     for (const PageRing& ring : PageRings(look_.switches, here ? focus_ : std::nullopt, keyboardCues_,
@@ -175,19 +175,19 @@ void SettingsPageWindow::drawRings(HDC dc) {
     }
 }
 
-void SettingsPageWindow::repaintFocus() {
-    if (focus_) repaintAround(PlaceOf(PageReadingOrder()[*focus_]));
+void SettingsPageWindow::RepaintFocus() {
+    if (focus_) RepaintAround(PlaceOf(PageReadingOrder()[*focus_]));
 }
 
 // The canvas stays; Paint draws the rings over it again.
-void SettingsPageWindow::repaintAround(const PageRect& units) {
+void SettingsPageWindow::RepaintAround(const PageRect& units) {
     if (!Handle()) return;
     const PageRect place = placeOf({units.left - 4, units.top - 4, units.width + 8, units.height + 8});
     const RECT r{place.left, place.top, place.left + place.width, place.top + place.height};
     InvalidateRect(Handle(), &r, FALSE);
 }
 
-RECT SettingsPageWindow::screenPlaceOf(int index) const {
+RECT SettingsPageWindow::ScreenPlaceOf(int index) const {
     const PageRect place = placeOf(PlaceOf(PageReadingOrder()[index]));
     POINT origin{0, 0};
     ClientToScreen(Handle(), &origin);
@@ -219,7 +219,7 @@ AccessibleItem SettingsPageWindow::AccessibleItemOf(int child) const {
         item.value = Widen(EditText(control.AsEdit()));
         if (EditAt(control.AsEdit()).readOnly) item.state |= STATE_SYSTEM_READONLY;
     }
-    item.screen = screenPlaceOf(child - 1);
+    item.screen = ScreenPlaceOf(child - 1);
     return item;
 }
 
@@ -231,7 +231,7 @@ int SettingsPageWindow::AccessibleFocus() const {
 
 int SettingsPageWindow::AccessibleChildAt(POINT screen) const {
     for (int i = 0; i < AccessibleChildCount(); ++i) {
-        const RECT r = screenPlaceOf(i);
+        const RECT r = ScreenPlaceOf(i);
         if (PtInRect(&r, screen)) return i + 1;
     }
     RECT window;
@@ -250,9 +250,9 @@ bool SettingsPageWindow::TakeAccessibleFocus(int child) {
     if (!Visible() || child < 0 || child > AccessibleChildCount()) return false;
     SetForegroundWindow(Handle());
     if (child == 0) {
-        SetFocus(edit(PageEdit::FocusParking));
+        SetFocus(edit(PageEdit::OffPageFocus));
         return true;
     }
-    moveFocus(child - 1);
+    MoveFocus(child - 1);
     return true;
 }

@@ -1,5 +1,5 @@
 // What the settings page needs of the main window: the settings record, the
-// two saves, the start-with-Windows entry, the info panel and the red hand.
+// two saves, the start-with-Windows entry, the info panel and the second hand.
 #pragma once
 
 #include "settings/clock_settings.h"
@@ -12,7 +12,7 @@ public:
     // Writes the path file (the alarms' sound files and actions).
     virtual void SaveAlarmPaths() = 0;
     // Writes the settings file.
-    virtual void SaveSettings() = 0;
+    virtual void SaveSettingsAndRearmWake() = 0;
     // The page's OK has taken everything over and saved it.
     virtual void PageAccepted() = 0;
     // An alarm's on switch has just changed in the record.
@@ -22,7 +22,7 @@ public:
     // Redraws the info panel from the record as it is now.
     virtual void RedrawInfoPanel() = 0;
     // Shows or hides the second hand and its shadow together, in one repaint.
-    virtual void ShowSecondHand(bool visible) = 0;
+    virtual void SetSecondHandVisible(bool visible) = 0;
     // Smooth motion has just been switched in the record: the tick takes its
     // new pace now, not at its next run.
     virtual void SmoothMotionSwitched() = 0;

@@ -1,4 +1,4 @@
-// The page's control table: places, limits, pictures and hints, and the
+// The page's control table: places, limits, pictures and tooltips, and the
 // picture files and dialog texts they name.
 #include "settings/settings_page_layout.h"
 
@@ -30,31 +30,31 @@ constexpr std::array<EditControl, PageEditCount> edits{{
     {PageEdit::RecurrentTime, {301, 197, 42, 18}, 5, false, true},
     {PageEdit::OneTimeTime, {570, 197, 42, 18}, 5, false, true},
     {PageEdit::OneTimeDate, {570, 247, 42, 18}, 5, false, true},
-    {PageEdit::FocusParking, {2500, 88, 17, 9}, 5, false, true},
+    {PageEdit::OffPageFocus, {2500, 88, 17, 9}, 5, false, true},
     {PageEdit::RecurrentSoundFile, {302, 397, 169, 18}, 0, false, false},
     {PageEdit::RecurrentAction, {302, 447, 169, 18}, 0, true, false},
     {PageEdit::OneTimeSoundFile, {571, 397, 169, 18}, 0, false, false},
     {PageEdit::OneTimeAction, {571, 447, 169, 18}, 0, true, false},
 }};
 
-constexpr std::string_view soundHint = "Select a sound file";
-constexpr std::string_view programHint = "Select an executable file";
-constexpr std::string_view clearHint = "Delete";
+constexpr std::string_view soundTooltip = "Select a sound file";
+constexpr std::string_view programTooltip = "Select an executable file";
+constexpr std::string_view clearTooltip = "Delete";
 
 constexpr std::array<ButtonControl, PageButtonCount> buttons{{
-    {PageButton::ChooseRecurrentProgram, {480, 436, 39, 39}, ButtonPicture::Play, programHint},
-    {PageButton::ChooseRecurrentSound, {480, 386, 39, 39}, ButtonPicture::Speaker, soundHint},
+    {PageButton::ChooseRecurrentProgram, {480, 436, 39, 39}, ButtonPicture::Play, programTooltip},
+    {PageButton::ChooseRecurrentSound, {480, 386, 39, 39}, ButtonPicture::Speaker, soundTooltip},
     {PageButton::Save, {(PageWidth - 130) / 2, 520, 130, 48}, ButtonPicture::Ok, {}},
-    {PageButton::ChooseOneTimeSound, {748, 386, 40, 39}, ButtonPicture::Speaker, soundHint},
-    {PageButton::ChooseOneTimeProgram, {748, 436, 40, 39}, ButtonPicture::Play, programHint},
+    {PageButton::ChooseOneTimeSound, {748, 386, 40, 39}, ButtonPicture::Speaker, soundTooltip},
+    {PageButton::ChooseOneTimeProgram, {748, 436, 40, 39}, ButtonPicture::Play, programTooltip},
     {PageButton::RecurrentStandBy, {295, 470, 39, 40}, ButtonPicture::Power, StandByWord},
     {PageButton::RecurrentHibernate, {335, 470, 39, 40}, ButtonPicture::Ring, HibernateWord},
     {PageButton::RecurrentShutDown, {375, 470, 40, 40}, ButtonPicture::RingBar, ShutDownWord},
-    {PageButton::ClearRecurrentAction, {440, 470, 39, 40}, ButtonPicture::Cross, clearHint},
+    {PageButton::ClearRecurrentAction, {440, 470, 39, 40}, ButtonPicture::Cross, clearTooltip},
     {PageButton::OneTimeStandBy, {560, 470, 40, 40}, ButtonPicture::Power, StandByWord},
     {PageButton::OneTimeHibernate, {600, 470, 39, 40}, ButtonPicture::Ring, HibernateWord},
     {PageButton::OneTimeShutDown, {640, 470, 39, 40}, ButtonPicture::RingBar, ShutDownWord},
-    {PageButton::ClearOneTimeAction, {705, 470, 40, 40}, ButtonPicture::Cross, clearHint},
+    {PageButton::ClearOneTimeAction, {705, 470, 40, 40}, ButtonPicture::Cross, clearTooltip},
 }};
 
 // In the order of ButtonPicture.

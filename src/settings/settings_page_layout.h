@@ -73,7 +73,7 @@ enum class PageEdit : uint8_t {
     RecurrentTime,
     OneTimeTime,
     OneTimeDate,
-    FocusParking,  // off the page: where the keyboard rests when the page opens
+    OffPageFocus,  // off the page: where the keyboard rests when the page opens
     RecurrentSoundFile,
     RecurrentAction,
     OneTimeSoundFile,

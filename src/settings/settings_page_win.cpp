@@ -1,4 +1,4 @@
-// The settings page's Win32 side: creating the edit boxes and hints, the
+// The settings page's Win32 side: creating the edit boxes and tooltips, the
 // mouse on the page, and painting the composed picture; the keyboard and
 // screen readers are settings_page_access_win.cpp's.
 #include "settings/settings_page_win.h"
@@ -51,17 +51,17 @@ void SettingsPageWindow::Create() {
 
 void SettingsPageWindow::OnCreate() {
     editBrush_ = CreateSolidBrush(EditGround);
-    createEdits();
-    createHints();
+    CreateEdits();
+    CreateTooltips();
 }
 
-void SettingsPageWindow::createEdits() {
+void SettingsPageWindow::CreateEdits() {
     for (int i = 0; i < PageEditCount; ++i) {
         const EditControl& edit = EditAt(static_cast<PageEdit>(i));
         DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
         if (edit.tabStop) style |= WS_TABSTOP;
         if (edit.readOnly) style |= ES_READONLY;
-        HWND box = CreateWindowExW(0, L"EDIT", edit.id == PageEdit::FocusParking ? L"0" : L"", style, edit.place.left,
+        HWND box = CreateWindowExW(0, L"EDIT", edit.id == PageEdit::OffPageFocus ? L"0" : L"", style, edit.place.left,
                                    edit.place.top, edit.place.width, edit.place.height, Handle(),
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstEditId + i)),
                                    GetModuleHandleW(nullptr), nullptr);
@@ -72,17 +72,17 @@ void SettingsPageWindow::createEdits() {
         editViews_[i].Attach(*this, index ? *index + 1 : 0, box);
         SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         editProcs_[i] = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SettingsPageWindow::editProc)));
+            SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SettingsPageWindow::EditProc)));
     }
 }
 
-void SettingsPageWindow::createHints() {
+void SettingsPageWindow::CreateTooltips() {
     INITCOMMONCONTROLSEX init{sizeof(init), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&init);
-    hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
                              GetModuleHandleW(nullptr), nullptr);
-    if (!hints_) return;
+    if (!tooltips_) return;
     for (int i = 0; i < PageButtonCount; ++i) {
         const ButtonControl& button = ButtonAt(static_cast<PageButton>(i));
         if (button.hint.empty()) continue;
@@ -94,7 +94,7 @@ void SettingsPageWindow::createHints() {
         tool.uId = static_cast<UINT_PTR>(i + 1);
         tool.rect = rectOf(button.place);
         tool.lpszText = text.data();  // copied by the control
-        SendMessageW(hints_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
 }
 
@@ -103,7 +103,7 @@ void SettingsPageWindow::Attach(SettingsPageHost& host) {
     page_ = std::make_unique<SettingsPage>(host, static_cast<SettingsPageView&>(*this));
 }
 
-void SettingsPageWindow::applyScale(int dpi) {
+void SettingsPageWindow::ApplyScale(int dpi) {
     const DisplayScale scale(dpi);
     if (editFont_ && scale == scale_) return;
     scale_ = scale;
@@ -123,14 +123,14 @@ void SettingsPageWindow::applyScale(int dpi) {
         SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(editFont_), FALSE);
         SendMessageW(box, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin));
     }
-    if (hints_) {
+    if (tooltips_) {
         for (int i = 0; i < PageButtonCount; ++i) {
             TTTOOLINFOW tool{};
             tool.cbSize = TTTOOLINFOW_V2_SIZE;
             tool.hwnd = Handle();
             tool.uId = static_cast<UINT_PTR>(i + 1);
             tool.rect = rectOf(placeOf(ButtonAt(static_cast<PageButton>(i)).place));
-            SendMessageW(hints_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+            SendMessageW(tooltips_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
         }
     }
     buttons_ = FlatButtons(scale_);
@@ -145,24 +145,24 @@ void SettingsPageWindow::ShowPage() {
         return;
     }
     if (Visible()) {
-        bringToFront();
+        BringToFront();
         return;
     }
     // It first opens centred on the primary screen, later where it stays.
     const ScreenRect primary{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    applyScale(placed_ ? WindowDpi(Handle()) : MonitorDpi(primary));
-    placeOnFirstShow();
+    ApplyScale(placed_ ? WindowDpi(Handle()) : MonitorDpi(primary));
+    PlaceOnFirstShow();
     Show();  // OnShow runs as the window turns visible
-    bringToFront();
+    BringToFront();
 }
 
-void SettingsPageWindow::bringToFront() {
+void SettingsPageWindow::BringToFront() {
     SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetForegroundWindow(Handle());
 }
 
 // Centred on the screen the first time, and there it stays.
-void SettingsPageWindow::placeOnFirstShow() {
+void SettingsPageWindow::PlaceOnFirstShow() {
     if (placed_) return;
     const int left = (GetSystemMetrics(SM_CXSCREEN) - scale_.Pixels(PageWidth)) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - scale_.Pixels(PageHeight)) / 2;
@@ -174,7 +174,7 @@ void SettingsPageWindow::OnShow() {
     // Decoded while the page is open only: the 800 by 600 background and
     // the canvas are 4 MB that a clock which just shows the time never needs.
     if (!pictures_) pictures_ = LoadPagePictures(scale_);
-    placeOnFirstShow();
+    PlaceOnFirstShow();
     buttons_ = FlatButtons(scale_);
     look_.buttons = buttons_.States();
     focus_.reset();
@@ -186,8 +186,8 @@ void SettingsPageWindow::OnShow() {
 
 void SettingsPageWindow::ShowSwitch(PageSwitch control, SwitchLook look) {
     look_.switches[static_cast<int>(control)] = look;
-    repaint(placeOf(SwitchPlace(control)));
-    onSwitchShown(control);
+    RepaintArea(placeOf(SwitchPlace(control)));
+    OnSwitchShown(control);
 }
 
 void SettingsPageWindow::SetEditText(PageEdit control, std::string_view text) {
@@ -224,18 +224,18 @@ void SettingsPageWindow::HidePage() {
     canvas_ = Bitmap32{};
 }
 
-void SettingsPageWindow::repaint(const PageRect& area) {
+void SettingsPageWindow::RepaintArea(const PageRect& area) {
     canvasStale_ = true;
     const RECT r = rectOf(area);
     InvalidateRect(Handle(), &r, FALSE);
 }
 
-void SettingsPageWindow::repaintButtons() {
+void SettingsPageWindow::RepaintButtons() {
     const auto states = buttons_.States();
     for (int i = 0; i < PageButtonCount; ++i) {
         if (states[i] == look_.buttons[i]) continue;
         look_.buttons[i] = states[i];
-        repaint(placeOf(ButtonAt(static_cast<PageButton>(i)).place));
+        RepaintArea(placeOf(ButtonAt(static_cast<PageButton>(i)).place));
     }
 }
 
@@ -245,7 +245,7 @@ void SettingsPageWindow::OnMouseDown(int x, int y, bool left) {
     if (const auto control = switchUnder(x, y, scale_); control && page_) page_->ToggleSwitch(*control);
     if (left && buttons_.LeftDown(x, y)) {
         SetCapture(Handle());
-        repaintButtons();
+        RepaintButtons();
     }
 }
 
@@ -254,28 +254,28 @@ void SettingsPageWindow::OnMouseMove(int x, int y) {
         TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, Handle(), 0};
         trackingLeave_ = TrackMouseEvent(&track) != FALSE;
     }
-    if (buttons_.MouseMove(x, y)) repaintButtons();
+    if (buttons_.MouseMove(x, y)) RepaintButtons();
 }
 
 void SettingsPageWindow::OnLeftButtonUp(int x, int y) {
     if (!buttons_.Pressing()) return;
     const std::optional<PageButton> clicked = buttons_.LeftUp(x, y);
     if (GetCapture() == Handle()) ReleaseCapture();
-    repaintButtons();
+    RepaintButtons();
     if (clicked && page_) page_->ClickButton(*clicked);
 }
 
-LRESULT CALLBACK SettingsPageWindow::editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK SettingsPageWindow::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* page = reinterpret_cast<SettingsPageWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     const int index = GetDlgCtrlID(window) - FirstEditId;
     WNDPROC original = page && index >= 0 && index < PageEditCount ? page->editProcs_[index] : nullptr;
     if (!original) return DefWindowProcW(window, message, wParam, lParam);
     switch (message) {
     case WM_KEYDOWN:
-        if (page->onKey(wParam)) return 0;
+        if (page->OnKey(wParam)) return 0;
         break;
     case WM_GETOBJECT:
-        if (LRESULT object = page->answerEditObject(window, wParam, lParam)) return object;
+        if (LRESULT object = page->AnswerEditObject(window, wParam, lParam)) return object;
         break;
     case WM_CHAR:
         // Tab, Enter and Escape mean nothing in a box of one line; keep it from beeping.
@@ -283,7 +283,7 @@ LRESULT CALLBACK SettingsPageWindow::editProc(HWND window, UINT message, WPARAM 
         break;
     case WM_SETFOCUS:
         page->lastFocus_ = window;
-        page->onEditFocused(window);
+        page->OnEditFocused(window);
         break;
     default:
         break;
@@ -292,7 +292,7 @@ LRESULT CALLBACK SettingsPageWindow::editProc(HWND window, UINT message, WPARAM 
 }
 
 LRESULT SettingsPageWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (const std::optional<LRESULT> handled = handleAccessMessage(message, wParam, lParam)) return *handled;
+    if (const std::optional<LRESULT> handled = HandleAccessMessage(message, wParam, lParam)) return *handled;
     switch (message) {
     case WM_SHOWWINDOW:
         if (wParam && lParam == 0) OnShow();
@@ -311,7 +311,7 @@ LRESULT SettingsPageWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
         HidePage();
         return 0;
     case WM_DPICHANGED:  // moved onto a monitor of another scale
-        applyScale(HIWORD(wParam));
+        ApplyScale(HIWORD(wParam));
         InvalidateRect(Handle(), nullptr, FALSE);
         return 0;
     case WM_WINDOWPOSCHANGING:
@@ -336,7 +336,7 @@ LRESULT SettingsPageWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case WM_MOUSELEAVE:
         trackingLeave_ = false;
-        if (buttons_.MouseLeave()) repaintButtons();
+        if (buttons_.MouseLeave()) RepaintButtons();
         return 0;
     case WM_LBUTTONUP:
         OnLeftButtonUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
@@ -345,7 +345,7 @@ LRESULT SettingsPageWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
         // Capture taken away mid-press: the press ends without a click.
         if (buttons_.Pressing() && reinterpret_cast<HWND>(lParam) != Handle()) {
             buttons_.LeftUp(-1, -1);
-            repaintButtons();
+            RepaintButtons();
         }
         return 0;
     default:
@@ -364,5 +364,5 @@ void SettingsPageWindow::Paint(HDC dc, const RECT& client) {
         canvasStale_ = false;
     }
     PaintBitmap(dc, canvas_, 0, 0);
-    drawRings(dc);
+    DrawRings(dc);
 }

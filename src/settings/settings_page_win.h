@@ -22,7 +22,7 @@ public:
 
     // The main window, whose settings the page edits.
     void Attach(SettingsPageHost& host);
-    // Creates the hidden page with its edit boxes and hints, and shows it
+    // Creates the hidden page with its edit boxes and tooltips, and shows it
     // when it was asked for before.
     void Create();
     // The menu's "Settings page": shows and fills the page at the scale of
@@ -51,32 +51,32 @@ private:
     void OnMouseDown(int x, int y, bool left);
     void OnMouseMove(int x, int y);
     void OnLeftButtonUp(int x, int y);
-    void createEdits();
-    void createHints();
-    // Size, controls, edit font, hints and pictures at the scale of this DPI.
-    void applyScale(int dpi);
+    void CreateEdits();
+    void CreateTooltips();
+    // Size, controls, edit font, tooltips and pictures at the scale of this DPI.
+    void ApplyScale(int dpi);
     PageRect placeOf(PageRect units) const { return PagePlaceAt(units, scale_); }
-    void placeOnFirstShow();
-    void bringToFront();
-    void repaintButtons();
-    void repaint(const PageRect& area);
+    void PlaceOnFirstShow();
+    void BringToFront();
+    void RepaintButtons();
+    void RepaintArea(const PageRect& area);
     HWND edit(PageEdit control) const { return edits_[static_cast<int>(control)]; }
     // The keyboard and screen readers (settings_page_access_win.cpp).
     // A message only they handle, or nothing.
-    std::optional<LRESULT> handleAccessMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    std::optional<LRESULT> HandleAccessMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // A key on the page or in a box; false when it is the box's to type.
-    bool onKey(WPARAM key);
-    void moveFocus(int index);
-    void onEditFocused(HWND box);
-    LRESULT answerEditObject(HWND box, WPARAM wParam, LPARAM lParam);
-    void runControl(int index);
-    void showKeyboardCues();
-    void onSwitchShown(PageSwitch control);
-    void repaintFocus();
-    void repaintAround(const PageRect& units);
-    void drawRings(HDC dc);
-    RECT screenPlaceOf(int index) const;
-    std::optional<PageControlKind> focusedKind() const;
+    bool OnKey(WPARAM key);
+    void MoveFocus(int index);
+    void OnEditFocused(HWND box);
+    LRESULT AnswerEditObject(HWND box, WPARAM wParam, LPARAM lParam);
+    void RunControl(int index);
+    void ShowKeyboardCues();
+    void OnSwitchShown(PageSwitch control);
+    void RepaintFocus();
+    void RepaintAround(const PageRect& units);
+    void DrawRings(HDC dc);
+    RECT ScreenPlaceOf(int index) const;
+    std::optional<PageControlKind> FocusedKind() const;
     // AccessibleContent: child i + 1 is the control at i in PageReadingOrder.
     int AccessibleChildCount() const override;
     AccessibleItem AccessibleItemOf(int child) const override;
@@ -84,7 +84,7 @@ private:
     int AccessibleChildAt(POINT screen) const override;
     bool DoAccessibleAction(int child) override;
     bool TakeAccessibleFocus(int child) override;
-    static LRESULT CALLBACK editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     SettingsPageHost* host_ = nullptr;
     DisplayScale scale_;
@@ -97,7 +97,7 @@ private:
     std::array<HWND, PageEditCount> edits_{};
     std::array<WNDPROC, PageEditCount> editProcs_{};
     std::array<std::wstring, FileChooserCount> lastChoices_;  // each chooser opens on its last choice
-    HWND hints_ = nullptr;
+    HWND tooltips_ = nullptr;
     HFONT editFont_ = nullptr;
     HBRUSH editBrush_ = nullptr;
     HWND lastFocus_ = nullptr;

@@ -5,19 +5,19 @@
 #include "settings/path_file.h"
 #include "settings/settings_file.h"
 
-FileContent SettingsStore::read(std::string_view name) {
+FileContent SettingsStore::ReadFile(std::string_view name) {
     FileContent content = files_.Read(name);
     if (content.state == FileContent::State::Unreadable) kept_.emplace(name);
     return content;
 }
 
-void SettingsStore::replace(std::string_view name, std::span<const uint8_t> bytes) {
+void SettingsStore::ReplaceFile(std::string_view name, std::span<const uint8_t> bytes) {
     if (kept_.contains(name)) return;
     pending_.insert_or_assign(std::string(name), std::vector<uint8_t>(bytes.begin(), bytes.end()));
-    writePending();
+    WritePending();
 }
 
-void SettingsStore::writePending() {
+void SettingsStore::WritePending() {
     for (auto file = pending_.begin(); file != pending_.end();) {
         const ReplaceOutcome outcome = files_.Replace(file->first, file->second);
         if (outcome == ReplaceOutcome::Replaced) {
@@ -49,21 +49,21 @@ std::string SaveFailureNotice(const SaveFailure& failure) {
 }
 
 bool SettingsStore::ReadSettings(ClockSettings& settings) {
-    const FileContent content = read(SettingsFileName);
+    const FileContent content = ReadFile(SettingsFileName);
     return content.state == FileContent::State::Read && DecodeSettingsFile(content.bytes, settings);
 }
 
 void SettingsStore::SaveSettings(const ClockSettings& settings) {
-    replace(SettingsFileName, EncodeSettingsFile(settings));
+    ReplaceFile(SettingsFileName, EncodeSettingsFile(settings));
 }
 
 void SettingsStore::SaveAlarmPaths(const ClockSettings& settings) {
     const std::string text = EncodePathFile(settings, codePage_);
-    replace(PathFileName, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    ReplaceFile(PathFileName, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }
 
 void SettingsStore::ReadAlarmPaths(ClockSettings& settings) {
-    const FileContent content = read(PathFileName);
+    const FileContent content = ReadFile(PathFileName);
     DecodePathFile(content.state == FileContent::State::Read ? std::span<const uint8_t>(content.bytes)
                                                               : std::span<const uint8_t>{},
                    settings, codePage_);

@@ -49,9 +49,9 @@ public:
 private:
     // A file that exists but could not be read holds the user's settings
     // that this run never saw: no save of this run replaces it.
-    FileContent read(std::string_view name);
-    void replace(std::string_view name, std::span<const uint8_t> bytes);
-    void writePending();
+    FileContent ReadFile(std::string_view name);
+    void ReplaceFile(std::string_view name, std::span<const uint8_t> bytes);
+    void WritePending();
 
     DataFolderFiles& files_;
     const AnsiCodePage& codePage_;

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-Bitmap32 ComposeClockImage(const Bitmap32& frame, const Bitmap32& readBack) {
+Bitmap32 ComposeFrameAndClock(const Bitmap32& frame, const Bitmap32& clockImage, int left, int top) {
     Bitmap32 image = frame;
-    const int width = std::min(frame.Width(), readBack.Width());
-    const int height = std::min(frame.Height(), readBack.Height());
-    for (int y = 0; y < height; ++y) {
-        const Color32* painted = readBack.Row(y);
-        Color32* out = image.Row(y);
-        for (int x = 0; x < width; ++x) {
-            const Color32 p = painted[x];
+    const int firstX = std::max(0, -left), firstY = std::max(0, -top);
+    const int endX = std::min(clockImage.Width(), frame.Width() - left);
+    const int endY = std::min(clockImage.Height(), frame.Height() - top);
+    for (int y = firstY; y < endY; ++y) {
+        const Colour32* painted = clockImage.Row(y);
+        Colour32* out = image.Row(y + top) + left;
+        for (int x = firstX; x < endX; ++x) {
+            const Colour32 p = painted[x];
             if (p.r != KeyColour.r || p.g != KeyColour.g || p.b != KeyColour.b)
                 out[x] = Rgba(p.r, p.g, p.b, 255);
         }

@@ -1,11 +1,13 @@
-// The whole clock as one picture: the clock window's painted pixels laid
-// over the frame image, for the fades and the drag.
+// The whole clock as one picture: the clock image laid over the frame
+// image, for the fades and the drag.
 #pragma once
 
 #include "gfx/bitmap32.h"
 #include "gfx/key_colour.h"
 
-// ComposeClockImage's rule: a copy of the frame where every read-back pixel
-// that is not the key colour becomes that colour at alpha 255. The read-back
-// has the frame's size; its alpha is not looked at.
-Bitmap32 ComposeClockImage(const Bitmap32& frame, const Bitmap32& readBack);
+// A copy of the frame where every pixel of the clock image, laid with its
+// top-left corner at (left, top), that is not the key colour becomes that
+// colour at alpha 255: what the colour-keyed clock window shows over the
+// frame window. The clock image's alpha is not looked at; what falls
+// outside the frame is dropped.
+Bitmap32 ComposeFrameAndClock(const Bitmap32& frame, const Bitmap32& clockImage, int left, int top);

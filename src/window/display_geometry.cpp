@@ -1,7 +1,6 @@
 // The 96-DPI facts and their scaled table.
 #include "window/display_geometry.h"
 
-#include "alarms/alarm_message.h"
 #include "settings/clock_settings.h"
 #include "window/clock_image_place.h"
 #include "window/frame_file_size.h"
@@ -19,27 +18,12 @@ IntRect pictureAt(const DisplayScale& scale, int left, int top, int width, int h
 
 }  // namespace
 
-PageRect DisplayGeometry::PagePlace(PageRect units) const { return PagePlaceAt(units, scale); }
-
 DisplayGeometry GeometryAt(DisplayScale scale) {
     DisplayGeometry g;
     static_cast<SceneGeometry&>(g) = SceneGeometryAt(scale);
     g.windowWidth = scale.Pixels(InitialWindowWidth);
     g.windowHeight = scale.Pixels(InitialWindowHeight);
     g.clockImage = pictureAt(scale, ClockImageLeft, ClockImageTop, ClockImageWidth, ClockImageHeight);
-    // The message window and the page own their facts; here they are only gathered.
-    const MessageLayout message = AlarmMessageLayout(scale);
-    g.messageWidth = message.width;
-    g.messageHeight = message.height;
-    g.messageTime = message.time;
-    g.messageFontPixels = message.fontPixels;
-    // Where AlarmMessagePlace puts the window on a screen of no size.
-    const MessagePlace origin = AlarmMessagePlace(ScreenRect{}, scale);
-    g.messageRightInset = -origin.Left;
-    g.messageBottomInset = -origin.Top;
-    g.pageWidth = scale.Pixels(PageWidth);
-    g.pageHeight = scale.Pixels(PageHeight);
-    g.pageEditFontPixels = scale.Pixels(PageEditFontPixels);
     return g;
 }
 

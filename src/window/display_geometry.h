@@ -2,8 +2,8 @@
 // scale, made from the 96-DPI facts by DisplayScale's rule: one table, so
 // the windows, the scene and the tests cannot disagree about a pixel. The
 // clock image's own part is the scene's (SceneGeometry); this adds where
-// it lies in its window and the other windows' sizes and places, each
-// scaled from its own 96-DPI coordinate or size.
+// it lies in its window and the windows' size, each scaled from its own
+// 96-DPI coordinate or size.
 #pragma once
 
 #include <cstdint>
@@ -11,33 +11,16 @@
 
 #include "face/scene_geometry.h"
 #include "gfx/display_scale.h"
-#include "settings/settings_page_layout.h"
 
-// The clock image's geometry (scale, picture set, panel, cap, hands) and the windows'.
+// The clock image's geometry (scale, picture set, panel, cap, hands) and the
+// clock and frame windows'. The settings page and the alarm message own
+// theirs (PagePlaceAt, AlarmMessageLayout, AlarmMessagePlace).
 struct DisplayGeometry : SceneGeometry {
     // The clock window and the frame window: the frame picture's size.
     int windowWidth = 0;
     int windowHeight = 0;
     // Where the clock image (the scene's output) lies in the clock window.
     IntRect clockImage;
-
-    // The alarm message window: its size, the box its time is centred in,
-    // the time's em, and how far inside the screen's right and bottom edges
-    // its top-left corner lies.
-    int messageWidth = 0;
-    int messageHeight = 0;
-    IntRect messageTime;
-    int messageFontPixels = 0;
-    int messageRightInset = 0;
-    int messageBottomInset = 0;
-
-    // The settings page: its size and its edit boxes' em.
-    int pageWidth = 0;
-    int pageHeight = 0;
-    int pageEditFontPixels = 0;
-
-    // A control's place on the page, from the page's control table.
-    PageRect PagePlace(PageRect units) const;
 };
 
 DisplayGeometry GeometryAt(DisplayScale scale);

@@ -1,4 +1,4 @@
-// Moving the clock with the mouse and the right-button menu. During a drag
+// Moving the clock with the left or middle button. During a drag
 // the clock window is out of sight and stays put while the frame window,
 // showing the whole clock, follows the pointer; the release puts the clock
 // window at the frame window's new place.
@@ -8,7 +8,7 @@
 
 #include "platform/busy_mark.h"
 #include "platform/pump_wait.h"
-#include "window/clock_windows.h"
+#include "window/fade_and_drag_host.h"
 
 // Who a press came from: the clock window outside the clock image, the
 // frame window, or the clock image inside the clock window.
@@ -24,8 +24,6 @@ public:
     virtual void CaptureMouse() = 0;
     virtual void ReleaseMouse() = 0;
     virtual bool ButtonDown(MouseButton button) = 0;
-    virtual bool PageOrAlarmVisible() = 0;
-    virtual void OpenMenuAt(ScreenPoint place) = 0;
 };
 
 class Drag {
@@ -36,17 +34,17 @@ public:
         : busy_(busy), pump_(pump), windowLeft_(windowLeft), windowTop_(windowTop) {}
 
     // x and y are in the clock window's client coordinates.
-    void Press(ClockWindows& windows, DragInput& input, PressSource source, MouseButton button, int x, int y);
-    void Move(ClockWindows& windows, DragInput& input);
-    void Release(ClockWindows& windows, DragInput& input);
+    void Press(FadeAndDragHost& windows, DragInput& input, PressSource source, MouseButton button, int x, int y);
+    void Move(FadeAndDragHost& windows, DragInput& input);
+    void Release(FadeAndDragHost& windows, DragInput& input);
     // The mouse capture went elsewhere (WM_CAPTURECHANGED, WM_CANCELMODE):
     // the release will never come, so its steps run now.
-    void CaptureLost(ClockWindows& windows, DragInput& input);
+    void CaptureLost(FadeAndDragHost& windows, DragInput& input);
 
     bool Dragging() const { return dragging_; }
 
 private:
-    void start(ClockWindows& windows, DragInput& input, MouseButton button, ScreenPoint pressed);
+    void StartDrag(FadeAndDragHost& windows, DragInput& input, MouseButton button, ScreenPoint pressed);
 
     BusyMark& busy_;
     MessagePump& pump_;

@@ -10,7 +10,7 @@ unsigned stepSleep(int duration, int steps) { return duration > 0 ? static_cast<
 
 // Shows each step's alpha, then sleeps until that step's beat has passed.
 template <typename AlphaOf>
-void runSteps(ClockWindows& windows, int steps, unsigned beat, AlphaOf alphaOf,
+void runSteps(FadeAndDragHost& windows, int steps, unsigned beat, AlphaOf alphaOf,
               const std::function<void()>& underWay = {}) {
     const uint64_t begin = windows.Milliseconds();
     for (int step = 1; step <= steps; ++step) {
@@ -28,23 +28,23 @@ uint8_t FadeInAlpha(int step) { return heldToByte(RoundHalfEven(51 * step, 4)); 
 
 uint8_t FadeOutAlpha(int step) { return heldToByte(255 - RoundHalfEven(51 * step, 8)); }
 
-void FadeInClock(ClockWindows& windows, int duration, const std::function<void()>& underWay) {
+void FadeInClock(FadeAndDragHost& windows, int duration, const std::function<void()>& underWay) {
     // The composite is drawn in memory, so the clock window stays hidden
     // until the fade is over.
-    windows.ComposeClockImage();
+    windows.ComposeFrameAndClock();
     windows.ShowComposite(0);
     windows.ShowFrame();
     windows.DispatchPending();
     runSteps(windows, FadeInSteps, stepSleep(duration, FadeInSteps), FadeInAlpha, underWay);
-    windows.ShowMain();
-    windows.ShowFrameBitmap(255);
+    windows.ShowClock();
+    windows.ShowPlainFrame(255);
 }
 
-void FadeOutClock(ClockWindows& windows, int duration) {
-    windows.BringMainToFront();
-    windows.ComposeClockImage();
+void FadeOutClock(FadeAndDragHost& windows, int duration) {
+    windows.BringClockToFront();
+    windows.ComposeFrameAndClock();
     windows.ShowComposite(255);
-    windows.HideMain();
+    windows.HideClock();
     runSteps(windows, FadeOutSteps, stepSleep(duration, FadeOutSteps), FadeOutAlpha);
-    windows.ShowFrameBitmap(0);
+    windows.ShowPlainFrame(0);
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "window/clock_windows.h"
+#include "window/fade_and_drag_host.h"
 
 inline constexpr int FadeInSteps = 20;
 inline constexpr int FadeOutSteps = 40;
@@ -22,6 +22,6 @@ uint8_t FadeOutAlpha(int step);
 
 // Leaves both windows shown and the frame at rest. underWay runs once the
 // first step is shown: work that should not slow the fade's set-up.
-void FadeInClock(ClockWindows& windows, int duration, const std::function<void()>& underWay = {});
+void FadeInClock(FadeAndDragHost& windows, int duration, const std::function<void()>& underWay = {});
 // Leaves the clock window hidden and the frame fully transparent.
-void FadeOutClock(ClockWindows& windows, int duration);
+void FadeOutClock(FadeAndDragHost& windows, int duration);

@@ -23,7 +23,7 @@ std::optional<Bitmap32> DecodeFrameImage(std::span<const uint8_t> bytes) {
     std::optional<Bitmap32> frame = DecodePng(bytes);
     if (!frame) return std::nullopt;
     for (int y = 0; y < frame->Height(); ++y) {
-        Color32* row = frame->Row(y);
+        Colour32* row = frame->Row(y);
         for (int x = 0; x < frame->Width(); ++x)
             row[x] = FramePixel(row[x].r, row[x].g, row[x].b, GreyMaskFor(row[x].a));
     }

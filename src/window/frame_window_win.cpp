@@ -54,17 +54,16 @@ FramePicture::FramePicture(const Bitmap32& picture) {
     if (picture.Empty()) return;
     const BITMAPINFO info = TopDownBitmapInfo(picture.Width(), picture.Height());
     void* bits = nullptr;
-    memory_ = CreateCompatibleDC(nullptr);
-    dib_ = CreateDIBSection(memory_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    memory_.Reset(CreateCompatibleDC(nullptr));
+    dib_.Reset(CreateDIBSection(memory_.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!dib_ || !bits) return;
     CopyMemory(bits, picture.Bytes(), static_cast<size_t>(picture.Width()) * picture.Height() * 4);
-    old_ = SelectObject(memory_, dib_);
+    old_ = SelectObject(memory_.Get(), dib_.Get());
 }
 
+// The picture leaves the device context before the members delete both.
 FramePicture::~FramePicture() {
-    if (old_) SelectObject(memory_, old_);
-    if (dib_) DeleteObject(dib_);
-    if (memory_) DeleteDC(memory_);
+    if (old_) SelectObject(memory_.Get(), old_);
 }
 
 void FramePicture::Show(HWND window, uint8_t alpha) const {
@@ -77,6 +76,6 @@ void FramePicture::Show(HWND window, uint8_t alpha) const {
     POINT source{0, 0};
     BLENDFUNCTION blend{AC_SRC_OVER, 0, alpha, AC_SRC_ALPHA};
     HDC screen = GetDC(nullptr);
-    UpdateLayeredWindow(window, screen, &destination, &size, memory_, &source, 0, &blend, ULW_ALPHA);
+    UpdateLayeredWindow(window, screen, &destination, &size, memory_.Get(), &source, 0, &blend, ULW_ALPHA);
     ReleaseDC(nullptr, screen);
 }

@@ -6,8 +6,9 @@
 #include <windows.h>
 
 #include "gfx/bitmap32.h"
+#include "platform/owned_handle_win.h"
 #include "platform/window_win.h"
-#include "window/clock_windows.h"
+#include "window/fade_and_drag_host.h"
 
 // Where the frame window's mouse goes: the clock window's handlers.
 class FrameMouse {
@@ -50,7 +51,7 @@ public:
     void Show(HWND window, uint8_t alpha) const;
 
 private:
-    HDC memory_ = nullptr;
-    HBITMAP dib_ = nullptr;
+    MemoryDc memory_;
+    GdiObject<HBITMAP> dib_;  // selected into memory_ from the constructor to the destructor
     HGDIOBJ old_ = nullptr;
 };

@@ -33,7 +33,7 @@ uint8_t PremultiplyChannel(uint8_t channel, uint8_t mask) {
     return static_cast<uint8_t>((channel * mask * 2u + 255u) / 510u);
 }
 
-Color32 FramePixel(uint8_t red, uint8_t green, uint8_t blue, uint8_t mask) {
+Colour32 FramePixel(uint8_t red, uint8_t green, uint8_t blue, uint8_t mask) {
     if (mask >= 240) return Rgba(red, green, blue, mask);
     return Rgba(PremultiplyChannel(red, mask), PremultiplyChannel(green, mask),
                 PremultiplyChannel(blue, mask), mask);

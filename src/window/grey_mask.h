@@ -16,4 +16,4 @@ uint8_t PremultiplyChannel(uint8_t channel, uint8_t mask);
 
 // The frame pixel for the file's colours under mask m: premultiplied below
 // 240, the colours as they are from 240 on; alpha m either way.
-Color32 FramePixel(uint8_t red, uint8_t green, uint8_t blue, uint8_t mask);
+Colour32 FramePixel(uint8_t red, uint8_t green, uint8_t blue, uint8_t mask);

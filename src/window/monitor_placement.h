@@ -9,7 +9,7 @@
 #include <span>
 
 #include "platform/screen_rect.h"
-#include "window/clock_windows.h"
+#include "window/fade_and_drag_host.h"
 
 // The saved place, pulled back so the window ends at the right or bottom
 // edge (screenEnd) when it would reach past it.

@@ -30,3 +30,16 @@ constexpr RoutedPress RouteClockWindowPress(int x, int y, const IntRect& image =
 
 // A press on the frame window at (x, y) of its client area.
 constexpr RoutedPress RouteFramePress(int x, int y) { return {PressSource::FrameWindow, x, y}; }
+
+// A right press opens the menu at the pointer, without the drag. Off the
+// clock face (the see-through border, the frame window), or while the
+// settings page or the alarm message is open, both windows come to the
+// front first. Returns where on the screen the menu opens.
+inline ScreenPoint RaiseAndPlaceMenu(FadeAndDragHost& windows, const RoutedPress& press, bool pageOrAlarmVisible) {
+    if (press.source != PressSource::ClockImage || pageOrAlarmVisible) {
+        windows.BringFrameToFront();
+        windows.BringClockToFront();
+    }
+    const ScreenPoint clock = windows.ClockPlace();
+    return {clock.x + press.x, clock.y + press.y};
+}

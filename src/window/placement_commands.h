@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/screen_rect.h"
-#include "window/clock_windows.h"
+#include "window/fade_and_drag_host.h"
 
 enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
 

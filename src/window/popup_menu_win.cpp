@@ -7,13 +7,13 @@
 
 namespace {
 
-constexpr COLORREF FontColor = RGB(0x37, 0x37, 0x37);
-constexpr COLORREF MenuColor = RGB(0xF0, 0xF0, 0xF0);
-constexpr COLORREF IconBackColor = RGB(0xBE, 0xBD, 0xB8);
-constexpr COLORREF SelectColor = RGB(0xD1, 0xEE, 0xF1);
-constexpr COLORREF SelectBorderColor = RGB(0x40, 0x41, 0x42);
-constexpr COLORREF SelectFontColor = RGB(0x18, 0x38, 0x67);
-constexpr COLORREF CheckedColor = RGB(0xF0, 0xF0, 0xF0);
+constexpr COLORREF FontColour = RGB(0x37, 0x37, 0x37);
+constexpr COLORREF MenuColour = RGB(0xF0, 0xF0, 0xF0);
+constexpr COLORREF IconBackColour = RGB(0xBE, 0xBD, 0xB8);
+constexpr COLORREF SelectColour = RGB(0xD1, 0xEE, 0xF1);
+constexpr COLORREF SelectBorderColour = RGB(0x40, 0x41, 0x42);
+constexpr COLORREF SelectFontColour = RGB(0x18, 0x38, 0x67);
+constexpr COLORREF CheckedColour = RGB(0xF0, 0xF0, 0xF0);
 constexpr int IconWidth = 16;
 constexpr int ColumnWidth = IconWidth + 8;  // the check-mark column
 constexpr int TextGap = 8;                  // column to caption
@@ -78,7 +78,7 @@ struct MenuColours {
 
 MenuColours menuColours() {
     if (!HighContrastOn())
-        return {MenuColor, IconBackColor, SelectColor, SelectBorderColor, FontColor, SelectFontColor, CheckedColor};
+        return {MenuColour, IconBackColour, SelectColour, SelectBorderColour, FontColour, SelectFontColour, CheckedColour};
     const COLORREF menu = GetSysColor(COLOR_MENU);
     return {menu, menu, GetSysColor(COLOR_HIGHLIGHT), GetSysColor(COLOR_MENUTEXT), GetSysColor(COLOR_MENUTEXT),
             GetSysColor(COLOR_HIGHLIGHTTEXT), menu};
@@ -97,25 +97,25 @@ std::optional<uint8_t> SkinOfMenuItem(MenuId id) {
 }
 
 PopupMenu::PopupMenu() {
-    useScale(DisplayScale{});
-    background_ = CreateSolidBrush(MenuColor);
+    UseScale(DisplayScale{});
+    background_ = CreateSolidBrush(MenuColour);
     menu_ = CreatePopupMenu();
     skins_ = CreatePopupMenu();
     for (int i = 0; i < SkinCount; ++i)
-        append(skins_, static_cast<MenuId>(skinItem(i)), Widen(Skins[i].caption).c_str(), Mark::Radio);
+        AppendItem(skins_, static_cast<MenuId>(skinItem(i)), Widen(Skins[i].caption).c_str(), Mark::Radio);
     corners_ = CreatePopupMenu();
-    append(corners_, MenuId::MoveToTopRight, L"Top-Right", Mark::None);
-    append(corners_, MenuId::MoveToBottomRight, L"Bottom-Right", Mark::None);
-    append(corners_, MenuId::MoveToTopLeft, L"Top-Left", Mark::None);
-    append(corners_, MenuId::MoveToBottomLeft, L"Bottom-Left", Mark::None);
+    AppendItem(corners_, MenuId::MoveToTopRight, L"Top-Right", Mark::None);
+    AppendItem(corners_, MenuId::MoveToBottomRight, L"Bottom-Right", Mark::None);
+    AppendItem(corners_, MenuId::MoveToTopLeft, L"Top-Left", Mark::None);
+    AppendItem(corners_, MenuId::MoveToBottomLeft, L"Bottom-Left", Mark::None);
 
-    append(menu_, MenuId::ShowSettingsPage, L"Settings page", Mark::None);
-    append(menu_, MenuId::None, L"Select skin", Mark::None, skins_);
-    append(menu_, MenuId::OpenMakerSite, L"Quillfen site", Mark::None);
-    append(menu_, MenuId::None, L"Position", Mark::None, corners_);
-    append(menu_, MenuId::ToggleStayOnTop, L"Stay on top", Mark::Check);
-    append(menu_, MenuId::OpenHelpPage, L"Help file", Mark::None);
-    append(menu_, MenuId::Exit, L"Exit", Mark::None);
+    AppendItem(menu_, MenuId::ShowSettingsPage, L"Settings page", Mark::None);
+    AppendItem(menu_, MenuId::None, L"Select skin", Mark::None, skins_);
+    AppendItem(menu_, MenuId::OpenMakerSite, L"Quillfen site", Mark::None);
+    AppendItem(menu_, MenuId::None, L"Position", Mark::None, corners_);
+    AppendItem(menu_, MenuId::ToggleStayOnTop, L"Stay on top", Mark::Check);
+    AppendItem(menu_, MenuId::OpenHelpPage, L"Help file", Mark::None);
+    AppendItem(menu_, MenuId::Exit, L"Exit", Mark::None);
 
     MENUINFO info{};
     info.cbSize = sizeof(info);
@@ -130,12 +130,12 @@ PopupMenu::~PopupMenu() {
     DeleteObject(font_);
 }
 
-void PopupMenu::append(HMENU menu, MenuId id, const wchar_t* caption, Mark mark, HMENU submenu) {
+void PopupMenu::AppendItem(HMENU menu, MenuId id, const wchar_t* caption, Mark mark, HMENU submenu) {
     items_.push_back(std::make_unique<Item>(Item{caption, mark, submenu != nullptr}));
-    insert(menu, GetMenuItemCount(menu), id, *items_.back(), submenu);
+    InsertItem(menu, GetMenuItemCount(menu), id, *items_.back(), submenu);
 }
 
-void PopupMenu::insert(HMENU menu, int position, MenuId id, const Item& item, HMENU submenu) {
+void PopupMenu::InsertItem(HMENU menu, int position, MenuId id, const Item& item, HMENU submenu) {
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
     // The caption is kept as the item's text too, although the item is
@@ -154,11 +154,11 @@ void PopupMenu::SetLeadingItems(const std::vector<LeadingItem>& items) {
     leading_.clear();
     for (const LeadingItem& wanted : items) {
         leading_.emplace_back(wanted.id, std::make_unique<Item>(Item{wanted.caption, Mark::None, false}));
-        insert(menu_, static_cast<int>(leading_.size()) - 1, wanted.id, *leading_.back().second, nullptr);
+        InsertItem(menu_, static_cast<int>(leading_.size()) - 1, wanted.id, *leading_.back().second, nullptr);
     }
 }
 
-void PopupMenu::useScale(DisplayScale scale) {
+void PopupMenu::UseScale(DisplayScale scale) {
     if (font_ && scale == scale_) return;
     scale_ = scale;
     if (font_) DeleteObject(font_);
@@ -188,7 +188,7 @@ void PopupMenu::CheckStayOnTop(bool on) {
 MenuId PopupMenu::TrackAt(HWND owner, POINT place) {
     // The menu closes on a click elsewhere only when its owner is in the foreground.
     SetForegroundWindow(owner);
-    useScale(DisplayScale(MonitorDpi({place.x, place.y, place.x + 1, place.y + 1})));
+    UseScale(DisplayScale(MonitorDpi({place.x, place.y, place.x + 1, place.y + 1})));
     MENUINFO ground{};  // the menu's margins, around the items
     ground.cbSize = sizeof(ground);
     ground.fMask = MIM_BACKGROUND | MIM_APPLYTOSUBMENUS;

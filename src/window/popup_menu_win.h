@@ -68,10 +68,10 @@ private:
         Mark mark = Mark::None;
         bool submenu = false;
     };
-    void append(HMENU menu, MenuId id, const wchar_t* caption, Mark mark, HMENU submenu = nullptr);
-    void insert(HMENU menu, int position, MenuId id, const Item& item, HMENU submenu);
+    void AppendItem(HMENU menu, MenuId id, const wchar_t* caption, Mark mark, HMENU submenu = nullptr);
+    void InsertItem(HMENU menu, int position, MenuId id, const Item& item, HMENU submenu);
     // The font for the scale, and every item measured again.
-    void useScale(DisplayScale scale);
+    void UseScale(DisplayScale scale);
     int px(int units) const { return scale_.Pixels(units); }
 
     HMENU menu_ = nullptr;

@@ -22,7 +22,7 @@ class TrayTooltip {
 public:
     // The text for this moment when it differs from what the shell shows,
     // nothing when the shell shows it already.
-    std::optional<std::string> Changed(const RecurrentAlarm& alarm, uint16_t hour, uint16_t minute);
+    std::optional<std::string> TextIfChanged(const RecurrentAlarm& alarm, uint16_t hour, uint16_t minute);
 
 private:
     std::optional<std::string> shown_;
@@ -33,7 +33,7 @@ public:
     virtual ~TrayPressHost() = default;
     // Restores the clock window from minimised, shows it and brings the
     // program to the foreground.
-    virtual void RestoreMainWindow() = 0;
+    virtual void RestoreClockWindow() = 0;
 };
 
 // Restores the clock under the busy mark, waiting through pump while a drag

@@ -27,7 +27,7 @@ CHOOSE_ONE_TIME_SOUND, CHOOSE_ONE_TIME_PROGRAM = (748, 386, 40, 39), (748, 436, 
 OK = (335, 520, 130, 48)
 
 # The page's edit boxes, by what they hold, in the order the probe lists them.
-EDITS = ("RecurrentTime", "OneTimeTime", "OneTimeDate", "FocusParking",
+EDITS = ("RecurrentTime", "OneTimeTime", "OneTimeDate", "OffPageFocus",
          "RecurrentSoundFile", "RecurrentAction", "OneTimeSoundFile", "OneTimeAction")
 
 
@@ -111,7 +111,7 @@ class SettingsPageTest(h.ProgramTest):
         self.assertEqual((page["width"], page["height"], page["topmost"]), (800, 600, 1))
         self.assertEqual(h.wait_for(lambda: focused_place(page), what="a focused box"), (2500, 88))
         self.assertEqual(edit_texts(page), dict(RecurrentTime="00:00", OneTimeTime="00:00", OneTimeDate="01/01",
-                                                FocusParking="0", RecurrentSoundFile="", RecurrentAction="",
+                                                OffPageFocus="0", RecurrentSoundFile="", RecurrentAction="",
                                                 OneTimeSoundFile="", OneTimeAction=""))
 
         # A hint when the mouse rests on a flat button.
@@ -151,7 +151,7 @@ class SettingsPageTest(h.ProgramTest):
         self.choose_file(page, CHOOSE_ONE_TIME_SOUND, "Select sound file", "[wav,mp3]", missing)
         self.choose_file(page, CHOOSE_ONE_TIME_SOUND, "Select sound file", "[wav,mp3]")  # cancelled
         self.choose_file(page, CHOOSE_ONE_TIME_PROGRAM, "Select executable file", "[exe,com]")
-        expected_texts = dict(RecurrentTime="7:5", OneTimeTime="12:3a", OneTimeDate="12/25", FocusParking="0",
+        expected_texts = dict(RecurrentTime="7:5", OneTimeTime="12:3a", OneTimeDate="12/25", OffPageFocus="0",
                               RecurrentSoundFile=r"C:\My Sounds\wake up.wav", RecurrentAction="Shut Down",
                               OneTimeSoundFile=missing, OneTimeAction="")
         self.assertEqual(edit_texts(page), expected_texts)

@@ -43,11 +43,11 @@ void checkBounds(const Bitmap32& picture) {
 // premultiplied below 240 and kept as they are from 240 on.
 void checkGreyMask(const Bitmap32& png, const Bitmap32& frame) {
     for (int y = 0; y < png.Height(); ++y) {
-        const Color32* file = png.Row(y);
-        const Color32* shown = frame.Row(y);
+        const Colour32* file = png.Row(y);
+        const Colour32* shown = frame.Row(y);
         for (int x = 0; x < png.Width(); ++x) {
-            const Color32 p = file[x];
-            const Color32 f = shown[x];
+            const Colour32 p = file[x];
+            const Colour32 f = shown[x];
             FUZZ_CHECK(f.a == GreyMaskFor(p.a));
             if (f.a >= 240) {
                 FUZZ_CHECK(f.r == p.r && f.g == p.g && f.b == p.b);

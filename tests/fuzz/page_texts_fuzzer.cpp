@@ -69,12 +69,12 @@ void checkSplit(std::string_view text, char separator) {
 
 void checkTimeAndDate(std::string_view text) {
     const AlarmTimeText time = ReadAlarmTime(text);
-    FUZZ_CHECK(time.Hour <= 23 && time.Minute <= 59);
-    FUZZ_CHECK(ReadAlarmTime(TwoNumbersText(time.Hour, time.Minute, ":")) == time);
+    FUZZ_CHECK(time.hour <= 23 && time.minute <= 59);
+    FUZZ_CHECK(ReadAlarmTime(TwoNumbersText(time.hour, time.minute, ":")) == time);
 
     const AlarmDateText date = ReadAlarmDate(text);
-    FUZZ_CHECK(date.Month <= 12 && date.Day <= 31);
-    FUZZ_CHECK(ReadAlarmDate(TwoNumbersText(date.Month, date.Day, "/")) == date);
+    FUZZ_CHECK(date.month <= 12 && date.day <= 31);
+    FUZZ_CHECK(ReadAlarmDate(TwoNumbersText(date.month, date.day, "/")) == date);
 }
 
 // The page fills its boxes from a loaded record, whose bytes may be
@@ -82,9 +82,9 @@ void checkTimeAndDate(std::string_view text) {
 // other as the reader's fallback.
 void checkFilledBoxes(uint8_t first, uint8_t second) {
     const AlarmTimeText time = ReadAlarmTime(TwoNumbersText(first, second, ":"));
-    FUZZ_CHECK(time.Hour == (first <= 23 ? first : 0) && time.Minute == (second <= 59 ? second : 0));
+    FUZZ_CHECK(time.hour == (first <= 23 ? first : 0) && time.minute == (second <= 59 ? second : 0));
     const AlarmDateText date = ReadAlarmDate(TwoNumbersText(first, second, "/"));
-    FUZZ_CHECK(date.Month == (first <= 12 ? first : 1) && date.Day == (second <= 31 ? second : 1));
+    FUZZ_CHECK(date.month == (first <= 12 ? first : 1) && date.day == (second <= 31 ? second : 1));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ public:
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 
 std::array<std::string, 4> textsOf(const ClockSettings& s) {
-    return {s.Recurrent.SoundFile, s.Recurrent.AlarmAction, s.OneTime.SoundFile, s.OneTime.AlarmAction};
+    return {s.recurrent.soundFile, s.recurrent.alarmAction, s.oneTime.soundFile, s.oneTime.alarmAction};
 }
 
 std::span<const uint8_t> bytesOf(const std::string& text) {
@@ -42,7 +42,7 @@ std::span<const uint8_t> bytesOf(const std::string& text) {
 void checkRoundTrip(std::span<const uint8_t> file, const AnsiCodePage& codePage) {
     // The reader sets all four texts, whatever the record held.
     ClockSettings decoded;
-    decoded.Recurrent.SoundFile = decoded.OneTime.AlarmAction = "left over";
+    decoded.recurrent.soundFile = decoded.oneTime.alarmAction = "left over";
     DecodePathFile(file, decoded, codePage);
     for (const std::string& text : textsOf(decoded)) FUZZ_CHECK(text.find('\n') == std::string::npos);
     if (file.empty()) {

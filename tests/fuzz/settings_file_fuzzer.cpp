@@ -26,7 +26,7 @@ public:
     }
     void UpdateSkinMarks() override { ++skinMarks; }
     // One monitor at the origin: nothing lies left of or above it.
-    bool MonitorAt(int32_t left, int32_t top) const override { return left >= 0 && top >= 0; }
+    bool IsOnAMonitor(int32_t left, int32_t top) const override { return left >= 0 && top >= 0; }
 
     int startWithWindows = 0;
     int stayOnTop = 0;
@@ -85,12 +85,12 @@ bool isLimitedOffset(std::size_t offset) {
 }
 
 void checkLimits(const ClockSettings& s) {
-    FUZZ_CHECK(s.Recurrent.Hour <= 23 && s.Recurrent.Minute <= 59);
-    FUZZ_CHECK(s.OneTime.Hour <= 23 && s.OneTime.Minute <= 59);
-    FUZZ_CHECK(s.OneTime.Month <= 12 && s.OneTime.Day <= 31);
-    FUZZ_CHECK(s.SmoothMotion == 0 || s.SmoothMotion == 255);
-    FUZZ_CHECK(s.SkinIndex <= 9 && s.SpareByte <= 1);
-    FUZZ_CHECK(s.WindowLeft >= 0 && s.WindowTop >= 0);
+    FUZZ_CHECK(s.recurrent.hour <= 23 && s.recurrent.minute <= 59);
+    FUZZ_CHECK(s.oneTime.hour <= 23 && s.oneTime.minute <= 59);
+    FUZZ_CHECK(s.oneTime.month <= 12 && s.oneTime.day <= 31);
+    FUZZ_CHECK(s.smoothMotion == 0 || s.smoothMotion == 255);
+    FUZZ_CHECK(s.skinIndex <= 9 && s.spareByte <= 1);
+    FUZZ_CHECK(s.windowLeft >= 0 && s.windowTop >= 0);
 }
 
 void checkLoad(const std::vector<uint8_t>& file, int32_t screenWidth, int32_t screenHeight) {
@@ -100,7 +100,7 @@ void checkLoad(const std::vector<uint8_t>& file, int32_t screenWidth, int32_t sc
 
     // Each effect once, with the loaded value.
     FUZZ_CHECK(loaded.effects.startWithWindows == 1 && loaded.effects.skinMarks == 1);
-    FUZZ_CHECK(loaded.effects.stayOnTop == 1 && loaded.effects.stayOnTopOn == (s.StayOnTop != 0));
+    FUZZ_CHECK(loaded.effects.stayOnTop == 1 && loaded.effects.stayOnTopOn == (s.stayOnTop != 0));
 
     // The repaired file is the record's encoding, with the trailer.
     const auto encoded = EncodeSettingsFile(s);
@@ -122,15 +122,15 @@ void checkLoad(const std::vector<uint8_t>& file, int32_t screenWidth, int32_t sc
             FUZZ_CHECK(loaded.saved[limited.offset] == (inRange ? stored : limited.fallback));
         }
         const uint8_t smooth = file[SmoothMotionAt];
-        FUZZ_CHECK(s.SmoothMotion == (smooth == 255 ? 255 : 0));
+        FUZZ_CHECK(s.smoothMotion == (smooth == 255 ? 255 : 0));
         const int32_t left = int32At(file, WindowLeftAt);
         const int32_t top = int32At(file, WindowTopAt);
-        FUZZ_CHECK(s.WindowLeft == (left < 0 ? 0 : left) && s.WindowTop == (top < 0 ? 0 : top));
+        FUZZ_CHECK(s.windowLeft == (left < 0 ? 0 : left) && s.windowTop == (top < 0 ? 0 : top));
     } else {
         // Any other size: the defaults, centred on the screen, then limited.
         ClockSettings expected;
-        expected.WindowLeft = std::max(0, (screenWidth - InitialWindowWidth) / 2);
-        expected.WindowTop = std::max(0, (screenHeight - InitialWindowHeight) / 2);
+        expected.windowLeft = std::max(0, (screenWidth - InitialWindowWidth) / 2);
+        expected.windowTop = std::max(0, (screenHeight - InitialWindowHeight) / 2);
         FUZZ_CHECK(s == expected);
     }
 

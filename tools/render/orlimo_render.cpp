@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--skin") {
             const int skin = std::atoi(std::string(value()).c_str());
             if (skin < 0 || skin >= SkinCount) fail("skin must be 0 to 9");
-            request.settings.SkinIndex = static_cast<uint8_t>(skin);
+            request.settings.skinIndex = static_cast<uint8_t>(skin);
         } else if (arg == "--time") {
             parseTime(value(), request.moment);
         } else if (arg == "--date") {
@@ -99,19 +99,19 @@ int main(int argc, char** argv) {
             if (!(scale >= 0.5 && scale <= 4)) fail("scale must be 0.5 to 4");
             request.scale = DisplayScale(static_cast<int>(std::lround(scale * DisplayScale::BaseDpi)));
         } else if (arg == "--ampm") {
-            request.settings.ShowAmPm = 1;
+            request.settings.showAmPm = 1;
         } else if (arg == "--no-date") {
-            request.settings.ShowDate = 0;
+            request.settings.showDate = 0;
         } else if (arg == "--alarm") {
             const auto n = numbersOf(value(), ":");
             if (!n || n->size() != 2 || (*n)[0] > 23 || (*n)[1] > 59) fail("bad alarm time");
             const int h = (*n)[0], m = (*n)[1];
-            request.settings.ShowAlarm = 1;
-            request.settings.Recurrent.Enabled = 1;
-            request.settings.Recurrent.Hour = static_cast<uint8_t>(h);
-            request.settings.Recurrent.Minute = static_cast<uint8_t>(m);
+            request.settings.showAlarm = 1;
+            request.settings.recurrent.enabled = 1;
+            request.settings.recurrent.hour = static_cast<uint8_t>(h);
+            request.settings.recurrent.minute = static_cast<uint8_t>(m);
         } else if (arg == "--no-second-hand") {
-            request.settings.ShowSecondHand = 0;
+            request.settings.showSecondHand = 0;
         } else if (arg == "--before-first-tick") {
             request.beforeFirstTick = true;
         } else if (arg == "--font") {

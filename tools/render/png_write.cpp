@@ -19,7 +19,7 @@ bool WritePng(const Bitmap32& bitmap, const std::string& path) {
     bgr.reserve(static_cast<size_t>(bitmap.Width()) * bitmap.Height() * 3);
     for (int y = 0; y < bitmap.Height(); ++y)
         for (int x = 0; x < bitmap.Width(); ++x) {
-            const Color32 p = bitmap.At(x, y);
+            const Colour32 p = bitmap.At(x, y);
             bgr.insert(bgr.end(), {p.b, p.g, p.r});
         }
     image.format = PNG_FORMAT_BGR;

@@ -8,6 +8,7 @@
 #include "face/clock_scene.h"
 #include "face/hand_angles.h"
 #include "face/info_panel.h"
+#include "gfx/key_colour.h"
 #include "gfx/text_coverage.h"
 
 int DayOfWeek(int year, int month, int day) {
@@ -21,26 +22,24 @@ Bitmap32 RenderClock(const ScenePictures& pictures, TextRasterizer& text, const 
     const ClockSettings& settings = request.settings;
     const ClockMoment& t = request.moment;
     ClockScene scene(pictures, request.scale);
-    scene.BuildScene(settings.SkinIndex);
+    scene.BuildScene(settings.skinIndex);
     if (request.beforeFirstTick) return scene.ClockImage().Output();
 
     // The first tick: hands to the time, the panel, then everything shown.
-    const bool showSecondHand = settings.ShowSecondHand != 0;
-    TurnHands(scene, HandAnglesAt(t.hour, t.minute, t.second, t.millisecond), showSecondHand);
-    const PanelDate date{static_cast<uint8_t>(t.day),
-                         std::string(WeekdayNames[static_cast<size_t>(DayOfWeek(t.year, t.month, t.day) - 1)]),
-                         std::string(MonthNames[static_cast<size_t>(t.month - 1)])};
-    RedrawInfoPanel(scene, settings, date, true, t.hour, text, PanelFontAt(request.scale));
+    const bool showSecondHand = settings.showSecondHand != 0;
+    scene.TurnHands(HandAnglesAt(t.hour, t.minute, t.second, t.millisecond), showSecondHand);
+    const int dayOfWeek = DayOfWeek(t.year, t.month, t.day);
+    const PanelDate date{static_cast<uint8_t>(t.day), std::string(WeekdayNames[static_cast<size_t>(dayOfWeek - 1)]),
+                         std::string(MonthNames[static_cast<size_t>(t.month - 1)]), static_cast<uint8_t>(dayOfWeek)};
+    scene.RedrawInfoPanel(settings, date, true, t.hour, text, PanelFontAt(request.scale));
     scene.ShowHands(showSecondHand);
     return scene.ClockImage().Output();
 }
 
 namespace {
 
-constexpr Color32 ColorKey = Rgba(255, 0, 255);
-
 // A soft vertical gradient, light at the top.
-Color32 backgroundAt(int y, int height) {
+Colour32 backgroundAt(int y, int height) {
     const double f = static_cast<double>(y) / std::max(1, height - 1);
     const auto mix = [f](int top, int bottom) { return static_cast<uint8_t>(std::lround(top + (bottom - top) * f)); };
     return Rgba(mix(226, 188), mix(230, 194), mix(236, 204));
@@ -64,13 +63,13 @@ Bitmap32 RenderContactSheet(const ScenePictures& pictures, TextRasterizer& text,
 
     const FontSpec captionFont{.family = "Arial", .bold = true, .emPixels = 17};
     for (int skin = 0; skin < SkinCount; ++skin) {
-        request.settings.SkinIndex = static_cast<uint8_t>(skin);
+        request.settings.skinIndex = static_cast<uint8_t>(skin);
         const Bitmap32 clock = RenderClock(pictures, text, request);
         const int left = margin + (skin % columns) * (clockWidth + gap);
         const int top = margin + (skin / columns) * (clockHeight + captionHeight + gap);
         for (int y = 0; y < clockHeight; ++y)
             for (int x = 0; x < clockWidth; ++x)
-                if (!(clock.At(x, y) == ColorKey)) sheet.At(left + x, top + y) = clock.At(x, y);
+                if (!(clock.At(x, y) == KeyColour)) sheet.At(left + x, top + y) = clock.At(x, y);
 
         const std::string caption(Skins[static_cast<size_t>(skin)].caption);
         Bitmap32 label(clockWidth, captionHeight, Rgba(255, 255, 255, 0));
@@ -78,7 +77,7 @@ Bitmap32 RenderContactSheet(const ScenePictures& pictures, TextRasterizer& text,
                             10, Rgba(70, 76, 86));
         for (int y = 0; y < captionHeight; ++y)
             for (int x = 0; x < clockWidth; ++x) {
-                Color32& dst = sheet.At(left + x, top + clockHeight + y);
+                Colour32& dst = sheet.At(left + x, top + clockHeight + y);
                 dst = Over(dst, label.At(x, y));
             }
     }

@@ -40,7 +40,7 @@ std::pair<int, int> along(double clockwiseDegrees, double radius) {
             static_cast<int>(std::floor(224.5 - radius * std::cos(a)))};
 }
 
-int difference(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+int difference(Colour32 a, Colour32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
 struct Ray {
     const char* what;
@@ -67,7 +67,7 @@ TEST(Render, HandsLieAlongTheirAnglesAtAKnownTime) {
             int hits = 0, looked = 0;
             for (double r = ray.from; r <= ray.to; r += 1, ++looked) {
                 const auto [x, y] = along(ray.clockwiseDegrees, r);
-                const Color32 c = clock.At(x, y);
+                const Colour32 c = clock.At(x, y);
                 const bool hand = ray.red ? c.r > c.g + 80 && c.r > c.b + 80 : difference(c, face.At(x, y)) > 40;
                 hits += hand ? 1 : 0;
             }
@@ -86,7 +86,7 @@ TEST(Render, BeforeTheFirstTickThePanelIsHiddenAfterItShowsTheDate) {
     int red = 0;
     for (int y = 264 + 25; y < 264 + 46; ++y)
         for (int x = 43; x < 243; ++x) {
-            const Color32 c = clock.At(x, y);
+            const Colour32 c = clock.At(x, y);
             red += c.r > 150 && c.g < 80 && c.b < 80 ? 1 : 0;
         }
     EXPECT_GT(red, 60);
@@ -178,7 +178,7 @@ std::array<double, 3> colourAt(const Bitmap32& image, double x, double y) {
     std::array<double, 3> mixed{};
     for (int dy = 0; dy < 2; ++dy)
         for (int dx = 0; dx < 2; ++dx) {
-            const Color32 c = image.At(std::clamp(x0 + dx, 0, image.Width() - 1), std::clamp(y0 + dy, 0, image.Height() - 1));
+            const Colour32 c = image.At(std::clamp(x0 + dx, 0, image.Width() - 1), std::clamp(y0 + dy, 0, image.Height() - 1));
             const double w = (dx ? fx : 1 - fx) * (dy ? fy : 1 - fy);
             mixed[0] += w * c.r, mixed[1] += w * c.g, mixed[2] += w * c.b;
         }

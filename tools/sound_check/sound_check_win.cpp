@@ -56,7 +56,7 @@ struct Check {
     bool alarmRung = false;
     int restartsWhilePlaying = 0;
     int mostAtOnce = 0;
-    bool playing[PlayerCount] = {};
+    bool playing[SoundCount] = {};
     HWND noticeBox = nullptr;
     int noticesSeen = 0;
     int ticksWhileNoticeOpen = 0;
@@ -79,10 +79,10 @@ std::string clockText(ULONGLONG ms) {
 }
 
 // Logs each start the way the tick's callers make it.
-class LoggingStarter : public PlayerStarter {
+class LoggingStarter : public SoundStarter {
 public:
-    bool StartPlayer(Player player) override {
-        const bool started = check->bank.StartPlayer(player);
+    bool StartSound(SoundId player) override {
+        const bool started = check->bank.StartSound(player);
         print("start %s %s at %s%s%s\n", std::string(SoundOf(player).name).c_str(),
               started ? "ok" : "failed", clockText(check->now).c_str(), started ? "" : ": ",
               started ? "" : check->bank.LastError().c_str());
@@ -113,14 +113,14 @@ void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
     check->now = SimulatedStart + elapsed;
     const auto hour = uint16_t(check->now / 3600000), minute = uint16_t(check->now / 60000 % 60),
                second = uint16_t(check->now / 1000 % 60);
-    if (check->ticks++ == 0) starter.StartPlayer(Player::Click);
+    if (check->ticks++ == 0) starter.StartSound(SoundId::Click);
     if (minute == 0 && second == 0 && !check->alarmRung) {
         check->alarmRung = true;  // a recurrent alarm at 13:00, marked before it rings
-        starter.StartPlayer(Player::AlarmRing);
+        starter.StartSound(SoundId::AlarmRing);
     }
     CheckChimes(hour, minute, second, check->settings, check->marks, starter);
-    if (check->bank.Playing(Player::AlarmRing)) {  // a second alarm while the first still rings
-        check->bank.StartPlayer(Player::AlarmRing);
+    if (check->bank.Playing(SoundId::AlarmRing)) {  // a second alarm while the first still rings
+        check->bank.StartSound(SoundId::AlarmRing);
         ++check->restartsWhilePlaying;
     }
 

@@ -16,8 +16,8 @@ TEST(AlarmMessage, PlacedInsideTheMonitorOfThatMoment) {
                          Case{{1280, 0, 2304, 768}, 2084, 598},       // right of the primary
                          Case{{-1920, -200, 0, 880}, -220, 710}}) {  // left of it and higher
         const MessagePlace place = AlarmMessagePlace(c.monitor);
-        EXPECT_EQ(place.Left, c.left) << c.monitor.right;
-        EXPECT_EQ(place.Top, c.top) << c.monitor.bottom;
+        EXPECT_EQ(place.left, c.left) << c.monitor.right;
+        EXPECT_EQ(place.top, c.top) << c.monitor.bottom;
     }
 }
 
@@ -46,7 +46,7 @@ std::vector<Event> run(MessageFade& fade, int events) {
     std::vector<Event> out;
     for (int i = 0; i < events; ++i) {
         const FadeStep s = fade.Step();
-        out.push_back({s.Alpha ? int(*s.Alpha) : -1, s.BringToFront, s.StopTimer});
+        out.push_back({s.alpha ? int(*s.alpha) : -1, s.bringToFront, s.stopTimer});
     }
     return out;
 }

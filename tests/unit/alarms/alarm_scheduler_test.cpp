@@ -19,30 +19,30 @@ constexpr uint8_t Sunday = 1, Monday = 2, Tuesday = 3;
 
 ClockReading at(uint16_t hour, uint16_t minute, uint16_t second, uint8_t dayOfWeek = Monday,
                 uint8_t day = 14, uint8_t month = 12) {
-    return {.Hour = hour, .Minute = minute, .Second = second, .Day = day, .Month = month,
-            .DayOfWeek = dayOfWeek};
+    return {.hour = hour, .minute = minute, .second = second, .day = day, .month = month,
+            .dayOfWeek = dayOfWeek};
 }
 
 // A recurrent alarm at 07:30 on Mondays with the built-in sound only.
 ClockSettings mondayAlarm() {
     ClockSettings s;
-    s.Recurrent.Enabled = 1;
-    s.Recurrent.SoundOn = 1;
-    s.Recurrent.Hour = 7;
-    s.Recurrent.Minute = 30;
-    s.Recurrent.DayFlags[Monday - 1] = 1;
+    s.recurrent.enabled = 1;
+    s.recurrent.soundOn = 1;
+    s.recurrent.hour = 7;
+    s.recurrent.minute = 30;
+    s.recurrent.dayFlags[Monday - 1] = 1;
     return s;
 }
 
 // A one-time alarm with the built-in sound only.
 ClockSettings oneTimeAlarm(uint8_t month, uint8_t day, uint8_t hour, uint8_t minute) {
     ClockSettings s;
-    s.OneTime.Enabled = 1;
-    s.OneTime.SoundOn = 1;
-    s.OneTime.Month = month;
-    s.OneTime.Day = day;
-    s.OneTime.Hour = hour;
-    s.OneTime.Minute = minute;
+    s.oneTime.enabled = 1;
+    s.oneTime.soundOn = 1;
+    s.oneTime.month = month;
+    s.oneTime.day = day;
+    s.oneTime.hour = hour;
+    s.oneTime.minute = minute;
     return s;
 }
 
@@ -55,10 +55,10 @@ struct Fixture {
     // Runs of the tick from one second to another of the same hour and day,
     // runsPerSecond runs in each second (1 without smooth motion).
     void runSeconds(ClockReading from, int count, int runsPerSecond = 1) {
-        int total = from.Minute * 60 + from.Second;
+        int total = from.minute * 60 + from.second;
         for (int i = 0; i < count; ++i, ++total) {
-            from.Minute = static_cast<uint16_t>(total / 60);
-            from.Second = static_cast<uint16_t>(total % 60);
+            from.minute = static_cast<uint16_t>(total / 60);
+            from.second = static_cast<uint16_t>(total % 60);
             for (int r = 0; r < runsPerSecond; ++r) scheduler.CheckAlarms(from);
         }
     }
@@ -133,7 +133,7 @@ TEST(AlarmScheduler, RingsOnlyOnWeekdaysWhoseFlagIsSet) {
     };
     for (const Case& c : cases) {
         ClockSettings s = mondayAlarm();
-        s.Recurrent.DayFlags = c.flags;
+        s.recurrent.dayFlags = c.flags;
         Fixture f(s);
         std::vector<uint8_t> rang;
         for (uint8_t day = 1; day <= 7; ++day) {
@@ -147,9 +147,9 @@ TEST(AlarmScheduler, RingsOnlyOnWeekdaysWhoseFlagIsSet) {
 
 TEST(AlarmScheduler, OutOfRangeValuesNeverMatch) {
     ClockSettings hour24 = mondayAlarm();
-    hour24.Recurrent.Hour = 24;
+    hour24.recurrent.hour = 24;
     ClockSettings everyDay = mondayAlarm();
-    everyDay.Recurrent.DayFlags.fill(1);
+    everyDay.recurrent.dayFlags.fill(1);
     for (const auto& [settings, reading] :
          {std::pair{hour24, at(0, 30, 0)}, std::pair{everyDay, at(7, 30, 0, 0)},
           std::pair{everyDay, at(7, 30, 0, 8)}}) {
@@ -161,7 +161,7 @@ TEST(AlarmScheduler, OutOfRangeValuesNeverMatch) {
 
 TEST(AlarmScheduler, DisabledAlarmNeverRings) {
     ClockSettings s = mondayAlarm();
-    s.Recurrent.Enabled = 0;
+    s.recurrent.enabled = 0;
     Fixture f(s);
     f.runSeconds(at(7, 30, 0), 60);
     EXPECT_TRUE(f.effects.log.empty());
@@ -183,10 +183,10 @@ class Ring : public testing::TestWithParam<RingCase> {};
 TEST_P(Ring, RunsSoundThenActionThenMessage) {
     const RingCase& c = GetParam();
     ClockSettings s = mondayAlarm();
-    s.Recurrent.SoundOn = c.soundOn;
-    s.Recurrent.SoundFile = c.soundFile;
-    s.Recurrent.AlarmAction = c.action;
-    s.Recurrent.MessageOn = c.messageOn;
+    s.recurrent.soundOn = c.soundOn;
+    s.recurrent.soundFile = c.soundFile;
+    s.recurrent.alarmAction = c.action;
+    s.recurrent.messageOn = c.messageOn;
     Fixture f(s);
     f.scheduler.CheckAlarms(at(7, 30, 0));
     EXPECT_EQ(f.effects.log, c.effects);
@@ -230,8 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AlarmScheduler, SoundThatCannotStartStillLeavesActionAndMessage) {
     ClockSettings s = mondayAlarm();
-    s.Recurrent.AlarmAction = "Hibernate";
-    s.Recurrent.MessageOn = 1;
+    s.recurrent.alarmAction = "Hibernate";
+    s.recurrent.messageOn = 1;
     Fixture f(s);
     f.effects.playerWorks = false;
     f.runSeconds(at(7, 30, 0), 60);
@@ -252,9 +252,9 @@ TEST(AlarmScheduler, SoundFileTheShellCannotOpenGivesWayToTheBuiltInSound) {
     };
     for (const Case& c : cases) {
         ClockSettings s = mondayAlarm();
-        s.Recurrent.SoundFile = "D:\\gone\\ring.wav";
-        s.Recurrent.AlarmAction = "C:\\run.bat";
-        s.Recurrent.MessageOn = 1;
+        s.recurrent.soundFile = "D:\\gone\\ring.wav";
+        s.recurrent.alarmAction = "C:\\run.bat";
+        s.recurrent.messageOn = 1;
         Fixture f(s);
         f.effects.playerWorks = c.playerWorks;
         f.runSeconds(at(7, 30, 0), 6);
@@ -270,11 +270,11 @@ TEST(AlarmScheduler, SoundFileTheShellCannotOpenGivesWayToTheBuiltInSound) {
 
 TEST(AlarmScheduler, BothAlarmsInOneMinuteRingRecurrentFirst) {
     ClockSettings s = mondayAlarm();
-    s.Recurrent.AlarmAction = "C:\\first.exe";
-    s.Recurrent.MessageOn = 1;
-    s.OneTime = oneTimeAlarm(12, 14, 7, 30).OneTime;
-    s.OneTime.AlarmAction = "C:\\second.exe";
-    s.OneTime.MessageOn = 1;
+    s.recurrent.alarmAction = "C:\\first.exe";
+    s.recurrent.messageOn = 1;
+    s.oneTime = oneTimeAlarm(12, 14, 7, 30).oneTime;
+    s.oneTime.alarmAction = "C:\\second.exe";
+    s.oneTime.messageOn = 1;
     Fixture f(s);
     f.runSeconds(at(7, 29, 59), 62, 17);
     EXPECT_EQ(f.effects.log,
@@ -297,14 +297,14 @@ struct PowerAndOpenCase {
 
 ClockSettings bothAlarms(const PowerAndOpenCase& c) {
     ClockSettings s = mondayAlarm();
-    s.OneTime = oneTimeAlarm(12, 14, 7, 30).OneTime;
-    s.Recurrent.SoundFile = c.recurrentSoundFile;
-    s.Recurrent.SoundOn = !c.recurrentSoundFile.empty();
-    s.Recurrent.AlarmAction = c.recurrentAction;
-    s.OneTime.SoundFile = c.oneTimeSoundFile;
-    s.OneTime.SoundOn = !c.oneTimeSoundFile.empty();
-    s.OneTime.AlarmAction = c.oneTimeAction;
-    s.OneTime.MessageOn = c.oneTimeMessageOn;
+    s.oneTime = oneTimeAlarm(12, 14, 7, 30).oneTime;
+    s.recurrent.soundFile = c.recurrentSoundFile;
+    s.recurrent.soundOn = !c.recurrentSoundFile.empty();
+    s.recurrent.alarmAction = c.recurrentAction;
+    s.oneTime.soundFile = c.oneTimeSoundFile;
+    s.oneTime.soundOn = !c.oneTimeSoundFile.empty();
+    s.oneTime.alarmAction = c.oneTimeAction;
+    s.oneTime.messageOn = c.oneTimeMessageOn;
     return s;
 }
 
@@ -314,14 +314,14 @@ class DelayingOpener : public AlarmEffects {
 public:
     ~DelayingOpener() override { threads_.WaitForAll(10000, pump_); }
 
-    bool StartAlarmPlayer() override {
+    bool StartAlarmSound() override {
         add("player");
         return true;
     }
     void ShellOpen(std::vector<ShellOpenRequest> opens) override {
         threads_.Start([this, opens] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            for (const ShellOpenRequest& open : opens) add("made " + open.Utf8Path);
+            for (const ShellOpenRequest& open : opens) add("made " + open.utf8Path);
         });
     }
     void WaitForShellOpens() override { threads_.WaitForAll(5000, pump_); }
@@ -478,8 +478,8 @@ class MissedRearm : public testing::TestWithParam<MissedRearmCase> {};
 
 TEST_P(MissedRearm, NextMatchingDayStillRings) {
     ClockSettings s = mondayAlarm();
-    s.Recurrent.DayFlags[Tuesday - 1] = 1;
-    s.Recurrent.AlarmAction = "Stand By";
+    s.recurrent.dayFlags[Tuesday - 1] = 1;
+    s.recurrent.alarmAction = "Stand By";
     Fixture f(s);
     f.runSeconds(at(7, 29, 58), 3);
     ASSERT_EQ(f.rings(), 1);
@@ -498,12 +498,12 @@ INSTANTIATE_TEST_SUITE_P(
                         [](Fixture& f) { f.runSeconds(at(7, 29, 0, Tuesday, 15), 10); }},
         MissedRearmCase{"SwitchedOffRightAfterRinging",
                         [](Fixture& f) {
-                            f.settings.Recurrent.Enabled = 0;
+                            f.settings.recurrent.enabled = 0;
                             f.runSeconds(at(7, 30, 1), 120);
                         }},
         MissedRearmCase{"MovedRightAfterRinging",
                         [](Fixture& f) {
-                            f.settings.Recurrent.Minute = 45;
+                            f.settings.recurrent.minute = 45;
                             f.runSeconds(at(7, 30, 1), 10);
                         }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -511,9 +511,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AlarmScheduler, SwitchedOffAndOnWithinTheFiringSecondsDoesNotRingTwice) {
     Fixture f(mondayAlarm());
     f.runSeconds(at(7, 30, 0), 2);
-    f.settings.Recurrent.Enabled = 0;
+    f.settings.recurrent.enabled = 0;
     f.runSeconds(at(7, 30, 2), 2);
-    f.settings.Recurrent.Enabled = 1;
+    f.settings.recurrent.enabled = 1;
     f.runSeconds(at(7, 30, 4), 56);
     EXPECT_EQ(f.rings(), 1);
 }
@@ -521,7 +521,7 @@ TEST(AlarmScheduler, SwitchedOffAndOnWithinTheFiringSecondsDoesNotRingTwice) {
 TEST(AlarmScheduler, MovedToTheNextMinuteRingsThere) {
     Fixture f(mondayAlarm());
     f.runSeconds(at(7, 30, 0), 2);
-    f.settings.Recurrent.Minute = 31;
+    f.settings.recurrent.minute = 31;
     f.runSeconds(at(7, 30, 2), 60);
     EXPECT_EQ(f.rings(), 2);
 }

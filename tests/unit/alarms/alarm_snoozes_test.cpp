@@ -17,15 +17,15 @@ const CentralEuropeanZone zone;
 // that must never run again at a snooze's ring.
 ClockSettings bothAlarms() {
     ClockSettings s;
-    s.Recurrent.Enabled = s.OneTime.Enabled = 1;
-    s.Recurrent.SoundOn = s.OneTime.SoundOn = 1;
-    s.Recurrent.MessageOn = s.OneTime.MessageOn = 1;
-    s.Recurrent.Hour = 7;
-    s.Recurrent.Minute = 30;
-    s.Recurrent.AlarmAction = "C:\\wake up.exe";
-    s.OneTime.Hour = 9;
-    s.OneTime.Minute = 0;
-    s.OneTime.AlarmAction = "Stand By";
+    s.recurrent.enabled = s.oneTime.enabled = 1;
+    s.recurrent.soundOn = s.oneTime.soundOn = 1;
+    s.recurrent.messageOn = s.oneTime.messageOn = 1;
+    s.recurrent.hour = 7;
+    s.recurrent.minute = 30;
+    s.recurrent.alarmAction = "C:\\wake up.exe";
+    s.oneTime.hour = 9;
+    s.oneTime.minute = 0;
+    s.oneTime.alarmAction = "Stand By";
     return s;
 }
 
@@ -128,7 +128,7 @@ TEST(AlarmSnoozes, CancelledDismissedOrSwitchedOffNeverRings) {
         if (std::string(how) == "cancel")
             f.snoozes.End(AlarmKind::Recurrent);
         else
-            f.s.Recurrent.Enabled = 0;
+            f.s.recurrent.enabled = 0;
         f.runSeconds(t, 10 * 60);
         EXPECT_TRUE(f.effects.log.empty()) << how;
         EXPECT_FALSE(f.snoozes.AnyPending()) << how;
@@ -158,7 +158,7 @@ TEST(AlarmSnoozes, FollowsTheClockLikeTheAlarms) {
 
 TEST(AlarmSnoozes, SoundFileGoesToTheShellAloneAndTheProgramIsNotOpenedAgain) {
     Snoozing f;
-    f.s.Recurrent.SoundFile = "C:\\ring.mp3";
+    f.s.recurrent.soundFile = "C:\\ring.mp3";
     const int64_t t = at("2026-12-14 06:30");
     f.snoozes.Snooze(AlarmKind::Recurrent, t, 5);
     f.runSeconds(t + 299, 2);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "fakes/recording_players.h"
+#include "fakes/recording_sounds.h"
 
 namespace {
 
@@ -49,12 +49,12 @@ struct ChimeCase {
     bool hourBeeps;
     bool tellHours;
     Steps steps;
-    std::vector<Player> sounds;
+    std::vector<SoundId> sounds;
 };
 
 void PrintTo(const ChimeCase& c, std::ostream* out) { *out << c.name; }
 
-using enum Player;
+using enum SoundId;
 
 const ChimeCase Cases[] = {
     {"BeepAtOneOClock", true, false, through(at(12, 59, 58), at(13, 0, 6)), {HourBeep}},
@@ -97,15 +97,15 @@ const ChimeCase Cases[] = {
 
 class ChimeTable : public testing::TestWithParam<ChimeCase> {};
 
-TEST_P(ChimeTable, SoundsTheRightPlayersOnce) {
+TEST_P(ChimeTable, StartsTheRightSoundsOnce) {
     const ChimeCase& c = GetParam();
     ClockSettings settings;
-    settings.HourBeeps = c.hourBeeps;
-    settings.TellHours = c.tellHours;
+    settings.hourBeeps = c.hourBeeps;
+    settings.tellHours = c.tellHours;
     ChimeMarks marks;
-    RecordingPlayers players;
+    RecordingSounds players;
     for (const Step& step : c.steps) {
-        if (step.hourBeeps) settings.HourBeeps = *step.hourBeeps;
+        if (step.hourBeeps) settings.hourBeeps = *step.hourBeeps;
         const auto hour = uint16_t(step.time / 3600), minute = uint16_t(step.time / 60 % 60),
                    second = uint16_t(step.time % 60);
         for (int run = 0; run < step.runs; ++run)
@@ -117,29 +117,29 @@ TEST_P(ChimeTable, SoundsTheRightPlayersOnce) {
 INSTANTIATE_TEST_SUITE_P(Chimes, ChimeTable, testing::ValuesIn(Cases),
                          [](const auto& info) { return info.param.name; });
 
-TEST(SpokenHourPlayer, FollowsTheTwentyFourHourDay) {
+TEST(SpokenHourSound, FollowsTheTwentyFourHourDay) {
     for (uint16_t hour = 0; hour < 24; ++hour)
-        EXPECT_EQ(SoundOf(SpokenHourPlayer(hour)).name, "Hour" + std::to_string(hour));
+        EXPECT_EQ(SoundOf(SpokenHourSound(hour)).name, "Hour" + std::to_string(hour));
 }
 
 void runSecond(uint16_t hour, uint16_t second, const ClockSettings& settings, ChimeMarks& marks,
-               PlayerStarter& players) {
+               SoundStarter& players) {
     for (int run = 0; run < Smooth; ++run) CheckChimes(hour, 0, second, settings, marks, players);
 }
 
 TEST(CheckChimes, FailedStartIsTriedAgainWithinItsSecondOnly) {
     ClockSettings settings;
     ChimeMarks marks;
-    RecordingPlayers players;
+    RecordingSounds players;
 
     players.failuresLeft = 3;
     runSecond(13, 0, settings, marks, players);
-    EXPECT_EQ(players.attempts, std::vector<Player>(4, HourBeep));
-    EXPECT_EQ(players.started, std::vector<Player>{HourBeep});
+    EXPECT_EQ(players.attempts, std::vector<SoundId>(4, HourBeep));
+    EXPECT_EQ(players.started, std::vector<SoundId>{HourBeep});
 
     players.failuresLeft = 1000;
     runSecond(13, 2, settings, marks, players);
-    EXPECT_FALSE(marks.TellFired);
+    EXPECT_FALSE(marks.spokenHourFired);
     EXPECT_EQ(players.attempts.size(), 4u + Smooth);
     runSecond(13, 3, settings, marks, players);
     EXPECT_EQ(players.attempts.size(), 4u + Smooth);
@@ -148,14 +148,14 @@ TEST(CheckChimes, FailedStartIsTriedAgainWithinItsSecondOnly) {
 TEST(CheckChimes, FailingBeepEveryHourLeavesTheSpokenHour) {
     ClockSettings settings;
     ChimeMarks marks;
-    RecordingPlayers players;
+    RecordingSounds players;
     for (uint16_t hour : {13, 14}) {
         players.failuresLeft = Smooth;  // the whole beep second fails
         runSecond(hour, 0, settings, marks, players);
         runSecond(hour, 1, settings, marks, players);
         runSecond(hour, 2, settings, marks, players);
     }
-    EXPECT_EQ(players.started, (std::vector<Player>{Hour13, Hour14}));
+    EXPECT_EQ(players.started, (std::vector<SoundId>{Hour13, Hour14}));
 }
 
 }  // namespace

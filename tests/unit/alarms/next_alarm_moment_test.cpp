@@ -58,10 +58,10 @@ TEST(UtcOfLocal, DaylightSavingSkipsOneHourAndRepeatsAnother) {
 
 RecurrentAlarm recurrent(std::initializer_list<int> weekdays, uint8_t hour, uint8_t minute) {
     RecurrentAlarm alarm;
-    alarm.Enabled = 1;
-    alarm.Hour = hour;
-    alarm.Minute = minute;
-    for (const int weekday : weekdays) alarm.DayFlags[static_cast<size_t>(weekday)] = 1;
+    alarm.enabled = 1;
+    alarm.hour = hour;
+    alarm.minute = minute;
+    for (const int weekday : weekdays) alarm.dayFlags[static_cast<size_t>(weekday)] = 1;
     return alarm;
 }
 
@@ -83,7 +83,7 @@ void expectMoments(std::initializer_list<MomentCase<Alarm>> cases) {
 
 TEST(NextAlarmMoment, RecurrentAlarmOnItsNextChosenWeekday) {
     RecurrentAlarm off = recurrent({Monday}, 7, 30);
-    off.Enabled = 0;
+    off.enabled = 0;
     expectMoments<RecurrentAlarm>({
         // 2026-12-14 is a Monday; the zone is one hour ahead in winter.
         {"today, still ahead", recurrent({Monday}, 7, 30), "2026-12-14 06:00", "2026-12-14 06:30"},
@@ -106,17 +106,17 @@ TEST(NextAlarmMoment, RecurrentAlarmOnItsNextChosenWeekday) {
 
 OneTimeAlarm oneTime(uint8_t month, uint8_t day, uint8_t hour, uint8_t minute) {
     OneTimeAlarm alarm;
-    alarm.Enabled = 1;
-    alarm.Month = month;
-    alarm.Day = day;
-    alarm.Hour = hour;
-    alarm.Minute = minute;
+    alarm.enabled = 1;
+    alarm.month = month;
+    alarm.day = day;
+    alarm.hour = hour;
+    alarm.minute = minute;
     return alarm;
 }
 
 TEST(NextAlarmMoment, OneTimeAlarmOnItsNextDateInThisOrALaterYear) {
     OneTimeAlarm off = oneTime(12, 14, 7, 30);
-    off.Enabled = 0;
+    off.enabled = 0;
     expectMoments<OneTimeAlarm>({
         {"this year", oneTime(12, 31, 23, 59), "2026-12-31 12:00", "2026-12-31 22:59"},
         {"new year's midnight", oneTime(1, 1, 0, 0), "2026-12-31 12:00", "2026-12-31 23:00"},

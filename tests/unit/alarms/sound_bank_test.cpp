@@ -37,9 +37,9 @@ WaveHeader parseWave(std::span<const uint8_t> image) {
     EXPECT_EQ(le32(image, 16), 16u);
     EXPECT_EQ(le16(image, 20), 1);  // PCM
     header.format = {le32(image, 24), le16(image, 22), le16(image, 34)};
-    const uint32_t blockAlign = header.format.Channels * header.format.BitsPerSample / 8u;
+    const uint32_t blockAlign = header.format.channels * header.format.bitsPerSample / 8u;
     EXPECT_EQ(le16(image, 32), blockAlign);
-    EXPECT_EQ(le32(image, 28), header.format.SamplesPerSecond * blockAlign);
+    EXPECT_EQ(le32(image, 28), header.format.samplesPerSecond * blockAlign);
     EXPECT_EQ(tag(image, 36), "data");
     header.dataBytes = le32(image, 40);
     return header;
@@ -54,11 +54,11 @@ TEST(SoundTable, MatchesTheBuiltInImages) {
         const auto image = FindAsset(sound.asset);
         const WaveHeader header = parseWave(image);
         EXPECT_EQ(header.format, sound.format);
-        EXPECT_EQ(header.format.BitsPerSample, 16);
+        EXPECT_EQ(header.format.bitsPerSample, 16);
         EXPECT_EQ(header.dataBytes, sound.dataBytes);
         EXPECT_EQ(image.size(), sound.dataBytes + 44u);
     }
-    EXPECT_EQ(assets.size(), PlayerCount);
+    EXPECT_EQ(assets.size(), SoundCount);
 }
 
 class Reporter : public SoundFailureReporter {
@@ -74,11 +74,11 @@ struct Bank {
     SoundBank bank{output, reporter, [this] { return nowMs; }};
 };
 
-TEST(SoundBank, EachPlayerPlaysItsOwnImageWhole) {
+TEST(SoundBank, EachSoundPlaysItsOwnImageWhole) {
     for (const SoundInfo& sound : SoundTable()) {
         SCOPED_TRACE(std::string(sound.name));
         Bank b;
-        EXPECT_TRUE(b.bank.StartPlayer(sound.player));
+        EXPECT_TRUE(b.bank.StartSound(sound.player));
         ASSERT_EQ(b.output.devices.size(), 1u);
         const auto& device = *b.output.devices[0];
         const auto image = FindAsset(sound.asset);
@@ -91,26 +91,26 @@ TEST(SoundBank, EachPlayerPlaysItsOwnImageWhole) {
 
 TEST(SoundBank, StartReturnsWhileTheSoundPlaysOnThenPlaysItOnce) {
     Bank b;
-    EXPECT_TRUE(b.bank.StartPlayer(Player::HourBeep));
-    EXPECT_TRUE(b.bank.Playing(Player::HourBeep));
+    EXPECT_TRUE(b.bank.StartSound(SoundId::HourBeep));
+    EXPECT_TRUE(b.bank.Playing(SoundId::HourBeep));
     EXPECT_EQ(b.output.OpenDevices().size(), 1u);
     EXPECT_EQ(b.output.devices[0]->buffersDone, 0u);
 
     b.output.FinishBuffer(0);
-    EXPECT_FALSE(b.bank.Playing(Player::HourBeep));
+    EXPECT_FALSE(b.bank.Playing(SoundId::HourBeep));
     EXPECT_FALSE(b.output.devices[0]->open);
     EXPECT_EQ(b.output.devices[0]->writes.size(), 1u);  // not repeated
 }
 
 TEST(SoundBank, StartWhilePlayingIsIgnoredAndNextStartPlaysFromTheTop) {
     Bank b;
-    EXPECT_TRUE(b.bank.StartPlayer(Player::Click));
-    EXPECT_TRUE(b.bank.StartPlayer(Player::Click));
+    EXPECT_TRUE(b.bank.StartSound(SoundId::Click));
+    EXPECT_TRUE(b.bank.StartSound(SoundId::Click));
     EXPECT_EQ(b.output.openCalls, 1);
     EXPECT_EQ(b.output.devices[0]->writes.size(), 1u);
 
     b.output.FinishBuffer(0);
-    EXPECT_TRUE(b.bank.StartPlayer(Player::Click));
+    EXPECT_TRUE(b.bank.StartSound(SoundId::Click));
     ASSERT_EQ(b.output.devices.size(), 2u);
     ASSERT_EQ(b.output.devices[1]->writes.size(), 1u);
     EXPECT_EQ(b.output.devices[1]->writes[0].data(), b.output.devices[0]->writes[0].data());
@@ -122,39 +122,39 @@ TEST(SoundBank, StartWhilePlayingIsIgnoredAndNextStartPlaysFromTheTop) {
 // next start closes it and plays the sound again.
 TEST(SoundBank, DeviceStuckPastTheSoundsLengthIsReplacedOnTheNextStart) {
     Bank b;
-    const uint64_t beepMs = SoundOf(Player::HourBeep).dataBytes * 1000ull / (44100 * 4);  // 193
-    EXPECT_TRUE(b.bank.StartPlayer(Player::HourBeep));
+    const uint64_t beepMs = SoundOf(SoundId::HourBeep).dataBytes * 1000ull / (44100 * 4);  // 193
+    EXPECT_TRUE(b.bank.StartSound(SoundId::HourBeep));
     b.nowMs += beepMs + 5000;  // a device late by a loaded machine's delay
-    EXPECT_TRUE(b.bank.StartPlayer(Player::HourBeep));
+    EXPECT_TRUE(b.bank.StartSound(SoundId::HourBeep));
     EXPECT_EQ(b.output.openCalls, 1);
 
     b.nowMs += 1;
-    EXPECT_TRUE(b.bank.StartPlayer(Player::HourBeep));
+    EXPECT_TRUE(b.bank.StartSound(SoundId::HourBeep));
     ASSERT_EQ(b.output.devices.size(), 2u);
     EXPECT_FALSE(b.output.devices[0]->open);
     EXPECT_EQ(b.output.OpenDevices().size(), 1u);
     EXPECT_EQ(b.output.devices[1]->writes.size(), 1u);
-    EXPECT_TRUE(b.bank.Playing(Player::HourBeep));
+    EXPECT_TRUE(b.bank.Playing(SoundId::HourBeep));
 
     b.output.FinishBuffer(1);  // the new device plays to the end as usual
-    EXPECT_FALSE(b.bank.Playing(Player::HourBeep));
+    EXPECT_FALSE(b.bank.Playing(SoundId::HourBeep));
     EXPECT_TRUE(b.reporter.reports.empty());
 }
 
-TEST(SoundBank, PlayersPlayTogetherEachOnItsOwnDevice) {
+TEST(SoundBank, SoundsPlayTogetherEachOnItsOwnDevice) {
     Bank b;
-    EXPECT_TRUE(b.bank.StartPlayer(Player::AlarmRing));
-    EXPECT_TRUE(b.bank.StartPlayer(Player::HourBeep));
-    EXPECT_TRUE(b.bank.StartPlayer(Player::Hour13));
+    EXPECT_TRUE(b.bank.StartSound(SoundId::AlarmRing));
+    EXPECT_TRUE(b.bank.StartSound(SoundId::HourBeep));
+    EXPECT_TRUE(b.bank.StartSound(SoundId::Hour13));
     ASSERT_EQ(b.output.OpenDevices().size(), 3u);
     EXPECT_EQ(b.output.devices[1]->format, (WaveFormat{44100, 2, 16}));
     EXPECT_EQ(b.output.devices[2]->format, (WaveFormat{8000, 1, 16}));
 
     b.output.FinishBuffer(1);  // the beep ends first
-    EXPECT_FALSE(b.bank.Playing(Player::HourBeep));
-    EXPECT_TRUE(b.bank.Playing(Player::AlarmRing));
-    EXPECT_TRUE(b.bank.Playing(Player::Hour13));
-    EXPECT_TRUE(b.bank.StartPlayer(Player::AlarmRing));  // the second alarm of a tick
+    EXPECT_FALSE(b.bank.Playing(SoundId::HourBeep));
+    EXPECT_TRUE(b.bank.Playing(SoundId::AlarmRing));
+    EXPECT_TRUE(b.bank.Playing(SoundId::Hour13));
+    EXPECT_TRUE(b.bank.StartSound(SoundId::AlarmRing));  // the second alarm of a tick
     EXPECT_EQ(b.output.openCalls, 3);
 }
 
@@ -162,34 +162,31 @@ TEST(SoundBank, FailureGoesToEveryCallerAndToTheUserOnce) {
     Bank b;
     const std::string noDevice = "A device ID has been used that is out of range for your system.";
     b.output.openError = noDevice;
-    EXPECT_FALSE(b.bank.StartPlayer(Player::HourBeep));
-    EXPECT_FALSE(b.bank.StartPlayer(Player::HourBeep));
-    EXPECT_FALSE(b.bank.StartPlayer(Player::Hour13));
-    EXPECT_FALSE(b.bank.Playing(Player::HourBeep));
-    EXPECT_EQ(b.bank.LastError(), noDevice);
+    EXPECT_FALSE(b.bank.StartSound(SoundId::HourBeep));
+    EXPECT_FALSE(b.bank.StartSound(SoundId::HourBeep));
+    EXPECT_FALSE(b.bank.StartSound(SoundId::Hour13));
+    EXPECT_FALSE(b.bank.Playing(SoundId::HourBeep));
 
     b.output.openError.reset();
-    EXPECT_TRUE(b.bank.StartPlayer(Player::HourBeep));
+    EXPECT_TRUE(b.bank.StartSound(SoundId::HourBeep));
     b.output.openError = "another text";
-    EXPECT_FALSE(b.bank.StartPlayer(Player::AlarmRing));
-    EXPECT_EQ(b.bank.LastError(), "another text");
+    EXPECT_FALSE(b.bank.StartSound(SoundId::AlarmRing));
     EXPECT_EQ(b.reporter.reports, std::vector<std::string>{noDevice});
 }
 
 // The click (first tick, wheel) is decoration; the notice waits for a sound
 // the user asked for, and still comes only once.
 TEST(SoundBank, FailedClickIsNotReportedToTheUser) {
-    for (Player asked : {Player::HourBeep, Player::Hour13, Player::Hour0, Player::AlarmRing}) {
+    for (SoundId asked : {SoundId::HourBeep, SoundId::Hour13, SoundId::Hour0, SoundId::AlarmRing}) {
         SCOPED_TRACE(std::string(SoundOf(asked).name));
         Bank b;
         b.output.openError = "no device";
-        EXPECT_FALSE(b.bank.StartPlayer(Player::Click));
-        EXPECT_EQ(b.bank.LastError(), "no device");
+        EXPECT_FALSE(b.bank.StartSound(SoundId::Click));
         EXPECT_TRUE(b.reporter.reports.empty());
 
-        EXPECT_FALSE(b.bank.StartPlayer(asked));
-        EXPECT_FALSE(b.bank.StartPlayer(Player::Click));
-        EXPECT_FALSE(b.bank.StartPlayer(asked));
+        EXPECT_FALSE(b.bank.StartSound(asked));
+        EXPECT_FALSE(b.bank.StartSound(SoundId::Click));
+        EXPECT_FALSE(b.bank.StartSound(asked));
         EXPECT_EQ(b.reporter.reports, std::vector<std::string>{"no device"});
     }
 }
@@ -197,27 +194,27 @@ TEST(SoundBank, FailedClickIsNotReportedToTheUser) {
 TEST(SoundBank, RefusedSamplesCloseTheDeviceAndReport) {
     Bank b;
     b.output.writeError = "refused";
-    EXPECT_FALSE(b.bank.StartPlayer(Player::AlarmRing));
+    EXPECT_FALSE(b.bank.StartSound(SoundId::AlarmRing));
     ASSERT_EQ(b.output.devices.size(), 1u);
     EXPECT_FALSE(b.output.devices[0]->open);
-    EXPECT_FALSE(b.bank.Playing(Player::AlarmRing));
+    EXPECT_FALSE(b.bank.Playing(SoundId::AlarmRing));
     EXPECT_EQ(b.reporter.reports, std::vector<std::string>{"refused"});
 
     b.output.writeError.reset();
-    EXPECT_TRUE(b.bank.StartPlayer(Player::AlarmRing));  // not stuck as playing
+    EXPECT_TRUE(b.bank.StartSound(SoundId::AlarmRing));  // not stuck as playing
 }
 
 TEST(SoundBank, StopSilencesOnlyThatSoundAndItsNextStartPlaysFromTheTop) {
     Bank b;
-    EXPECT_TRUE(b.bank.StartPlayer(Player::AlarmRing));
-    EXPECT_TRUE(b.bank.StartPlayer(Player::HourBeep));
-    b.bank.StopPlayer(Player::AlarmRing);
-    EXPECT_FALSE(b.bank.Playing(Player::AlarmRing));
+    EXPECT_TRUE(b.bank.StartSound(SoundId::AlarmRing));
+    EXPECT_TRUE(b.bank.StartSound(SoundId::HourBeep));
+    b.bank.StopSound(SoundId::AlarmRing);
+    EXPECT_FALSE(b.bank.Playing(SoundId::AlarmRing));
     EXPECT_FALSE(b.output.devices[0]->open);
-    EXPECT_TRUE(b.bank.Playing(Player::HourBeep));
-    b.bank.StopPlayer(Player::AlarmRing);  // stopped already: nothing happens
+    EXPECT_TRUE(b.bank.Playing(SoundId::HourBeep));
+    b.bank.StopSound(SoundId::AlarmRing);  // stopped already: nothing happens
 
-    EXPECT_TRUE(b.bank.StartPlayer(Player::AlarmRing));
+    EXPECT_TRUE(b.bank.StartSound(SoundId::AlarmRing));
     ASSERT_EQ(b.output.devices.size(), 3u);
     EXPECT_EQ(b.output.devices[2]->writes.at(0).data(), b.output.devices[0]->writes.at(0).data());
 }
@@ -227,8 +224,8 @@ TEST(SoundBank, SoundsStillPlayingStopWithTheBank) {
     Reporter reporter;
     {
         SoundBank bank(output, reporter, [] { return uint64_t{0}; });
-        bank.StartPlayer(Player::AlarmRing);
-        bank.StartPlayer(Player::Hour0);
+        bank.StartSound(SoundId::AlarmRing);
+        bank.StartSound(SoundId::Hour0);
     }
     EXPECT_TRUE(output.OpenDevices().empty());
 }

@@ -63,7 +63,7 @@ TEST(WakeReadiness, AsksOnlyWithAnAlarmOnAndTellsOncePerRun) {
     EXPECT_FALSE(readiness.Check(s, power));
     EXPECT_EQ(power.reads, 0) << "no alarm on: Windows is not asked";
 
-    s.OneTime.Enabled = 1;
+    s.oneTime.enabled = 1;
     EXPECT_TRUE(readiness.Check(s, power));
     EXPECT_FALSE(readiness.Check(s, power)) << "once per run";
     EXPECT_EQ(power.reads, 1);
@@ -74,7 +74,7 @@ TEST(WakeReadiness, AskedAgainUntilItHasSomethingToTell) {
     power.report = {false, Enabled, Enabled, false};
     WakeReadiness readiness;
     ClockSettings s;
-    s.Recurrent.Enabled = 1;
+    s.recurrent.enabled = 1;
     EXPECT_FALSE(readiness.Check(s, power));
     power.report.allowWakeTimersPluggedIn = Disabled;  // changed in the Power Options meanwhile
     EXPECT_TRUE(readiness.Check(s, power));

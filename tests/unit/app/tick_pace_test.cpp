@@ -72,8 +72,8 @@ class GateLog : public TickDuties {
 public:
     void UpdateTrayTooltip(uint16_t, uint16_t) override {}
     void CheckAlarms(const ClockReading& r) override {
-        const int second = r.Hour * 3600 + r.Minute * 60 + r.Second;
-        if (opened[second]++ == 0) openedAt[second] = r.Millisecond;
+        const int second = r.hour * 3600 + r.minute * 60 + r.second;
+        if (opened[second]++ == 0) openedAt[second] = r.millisecond;
     }
     void CheckChimes(uint16_t, uint16_t, uint16_t) override {}
     void TurnHands(const HandAngles&, bool) override {}
@@ -114,7 +114,7 @@ public:
     // As the clock window re-arms the timer, at a run's end or when the
     // pace changes: the next run is due NextTickDelay after now.
     void Arm() {
-        const TickPace pace{.smoothMotion = settings_.SmoothMotion == 255,
+        const TickPace pace{.smoothMotion = settings_.smoothMotion == 255,
                             .nothingToPaint = tick_.NothingToPaint(),
                             .firstTickPending = tick_.FirstTickPending()};
         const unsigned delay = NextTickDelay(readingAt(wall()), pace);
@@ -168,11 +168,11 @@ TEST(SimulatedMinute, SmoothMotionSwitchedOnAndOffKeepsEverySecond) {
     clock.RunUntil(At10 + 121'000, [&](int64_t wall) {
         // As the settings page's switch does: the record changes, the timer is re-armed at once.
         if (!switchedOn && wall >= At10 + 80'000) {
-            clock.settings_.SmoothMotion = 255;
+            clock.settings_.smoothMotion = 255;
             switchedOn = true;
         }
         if (!switchedOff && wall >= At10 + 100'500) {
-            clock.settings_.SmoothMotion = 0;
+            clock.settings_.smoothMotion = 0;
             switchedOff = true;
         }
     });

@@ -15,8 +15,8 @@ class RecordingDuties : public TickDuties {
 public:
     void UpdateTrayTooltip(uint16_t h, uint16_t m) override { log("hint " + hm(h, m)); }
     void CheckAlarms(const ClockReading& r) override {
-        log("alarms " + hm(r.Hour, r.Minute) + ":" + std::to_string(r.Second) + " d" +
-            std::to_string(r.Day) + " m" + std::to_string(r.Month) + " w" + std::to_string(r.DayOfWeek));
+        log("alarms " + hm(r.hour, r.minute) + ":" + std::to_string(r.second) + " d" +
+            std::to_string(r.day) + " m" + std::to_string(r.month) + " w" + std::to_string(r.dayOfWeek));
     }
     void CheckChimes(uint16_t h, uint16_t m, uint16_t s) override {
         if (throwInChimes) throw std::runtime_error("no sound device");
@@ -68,8 +68,8 @@ TEST_F(TickTest, FirstTickRunsDutiesInOrderThenTheFirstTickBlockOnce) {
     EXPECT_THAT(duties.Take(),
                 ElementsAre("hint 13:30", "alarms 13:30:7 d14 m12 w2", "chimes 13:30:7", "hands red",
                             "panel", "show red", "taskbar", "interval 60", "click", "marks"));
-    EXPECT_EQ(tick.Panel().DayName, "Monday");
-    EXPECT_EQ(tick.Panel().MonthName, "December");
+    EXPECT_EQ(tick.Panel().dayName, "Monday");
+    EXPECT_EQ(tick.Panel().monthName, "December");
     EXPECT_FALSE(tick.FirstTickPending());
 
     tick.Run(at(13, 30, 8), settings, duties);
@@ -87,7 +87,7 @@ TEST_F(TickTest, FirstTickAtMidnightStillTurnsTheHandsAndShowsThePanel) {
 TEST_F(TickTest, FirstTickBlockAlsoRunsBehindAClosedGate) {
     settle(at(10, 0, 1));
     tick.Start();
-    settings.ShowSecondHand = 0;
+    settings.showSecondHand = 0;
     tick.Run(at(10, 0, 1, 500), settings, duties);
     EXPECT_THAT(duties.Take(), ElementsAre("show", "taskbar", "interval 60", "click", "marks"));
 }
@@ -99,15 +99,15 @@ TEST_F(TickTest, GateOpensOnlyOnANewSecondWithSmoothMotionOff) {
 
     tick.Run(at(9, 0, 1, 0), settings, duties);  // the clock set back
     EXPECT_EQ(duties.Take().front(), "hint 9:0");
-    EXPECT_EQ(tick.Sample().Hour, 9);
+    EXPECT_EQ(duties.angles.hour, HandAnglesAt(9, 0, 1, 0).hour);
 }
 
 TEST_F(TickTest, SmoothMotionRunsEveryTick) {
-    settings.SmoothMotion = 255;
+    settings.smoothMotion = 255;
     settle(at(10, 0, 1, 10));
     tick.Run(at(10, 0, 1, 70), settings, duties);
     EXPECT_EQ(duties.Take().size(), 4u);
-    EXPECT_EQ(tick.Sample().Millisecond, 70);
+    EXPECT_EQ(duties.angles.second, HandAnglesAt(10, 0, 1, 70).second) << "turned to the run's millisecond";
 }
 
 TEST_F(TickTest, PanelRefreshesOnNewDayNewMonthAndEveryFifthSecond) {
@@ -127,12 +127,12 @@ TEST_F(TickTest, PanelRefreshesOnNewDayNewMonthAndEveryFifthSecond) {
         tick.Run(c.reading, settings, duties);
         const auto calls = duties.Take();
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "panel"), c.refreshed ? 1 : 0)
-            << c.reading.Second;
+            << c.reading.second;
     }
 }
 
 TEST_F(TickTest, SmoothMotionRefreshesThePanelOnEveryTickOfAFifthSecond) {
-    settings.SmoothMotion = 255;
+    settings.smoothMotion = 255;
     settle(at(10, 0, 4));
     for (uint16_t ms : {0, 60, 120}) {
         tick.Run(at(10, 0, 5, ms), settings, duties);
@@ -147,8 +147,11 @@ TEST_F(TickTest, TickDuringAHoldChangesNothing) {
     tick.Run(at(11, 0, 0), settings, duties);
     EXPECT_TRUE(duties.calls.empty());
     EXPECT_TRUE(tick.FirstTickPending());
-    EXPECT_EQ(tick.Sample().Hour, 0);
     EXPECT_EQ(busy.holder, BusyHolder::Drag);
+    // The skipped run took no reading: once the hold ends, that second runs.
+    busy.holder = BusyHolder::None;
+    tick.Run(at(11, 0, 0), settings, duties);
+    EXPECT_EQ(duties.Take().front(), "hint 11:0");
 }
 
 TEST_F(TickTest, FailingDutyStillClearsTheBusyMark) {
@@ -176,7 +179,7 @@ TEST_F(TickTest, NothingToPaintSkipsHandsAndPanelUntilTheClockIsSeenAgain) {
     tick.Run(at(10, 0, 6, 300), settings, duties);
     EXPECT_THAT(duties.Take(), ElementsAre("hint 10:0", "alarms 10:0:6 d14 m12 w2", "chimes 10:0:6", "hands red",
                                            "panel"));
-    EXPECT_EQ(tick.Sample().Millisecond, 300) << "the hands at the time of the return";
+    EXPECT_EQ(duties.angles.second, HandAnglesAt(10, 0, 6, 300).second) << "the hands at the time of the return";
     tick.Run(at(10, 0, 6, 900), settings, duties);
     EXPECT_TRUE(duties.Take().empty()) << "then once a second again";
 

@@ -18,11 +18,11 @@ struct ShownClock {
     explicit ShownClock(DisplayScale scale) {
         face.SetDisplayScale(scale);
         face.Load(7, [this](const IntRect& r) { repaints.push_back(r); });
-        settings.SkinIndex = 7;
-        settings.ShowDate = 1;
-        settings.ShowAmPm = 1;
+        settings.skinIndex = 7;
+        settings.showDate = 1;
+        settings.showAmPm = 1;
         face.TurnHands(HandAnglesAt(10, 8, 30, 0), true);
-        face.RedrawInfoPanel(settings, {24, "Thursday", "December"}, true, 10);
+        face.RedrawInfoPanel(settings, {24, "Thursday", "December", 5}, true, 10);
         face.ShowHands(true);
     }
 };
@@ -67,7 +67,7 @@ TEST(ClockFaceAtAScale, ANewScaleKeepsWhatIsShownAndRepaintsTheWholeImageOnce) {
 
     // The panel is not drawn again while its lines and font stay.
     const size_t rendered = normal.text.rendered.size();
-    normal.face.RedrawInfoPanel(normal.settings, {24, "Thursday", "December"}, false, 10);
+    normal.face.RedrawInfoPanel(normal.settings, {24, "Thursday", "December", 5}, false, 10);
     EXPECT_EQ(normal.text.rendered.size(), rendered);
 }
 

@@ -12,9 +12,9 @@ TEST(ClockFace, DrawsThePanelOnlyWhenWhatItShowsChanges) {
     int repaints = 0;
     face.Load(0, [&](const IntRect&) { ++repaints; });
     ClockSettings settings;
-    settings.ShowDate = 1;
-    settings.ShowAmPm = 1;
-    const PanelDate date{24, "Thursday", "December"};
+    settings.showDate = 1;
+    settings.showAmPm = 1;
+    const PanelDate date{24, "Thursday", "December", 5};
 
     face.RedrawInfoPanel(settings, date, true, 10);
     size_t rendered = text.rendered.size();
@@ -37,16 +37,16 @@ TEST(ClockFace, DrawsThePanelOnlyWhenWhatItShowsChanges) {
     };
     face.RedrawInfoPanel(settings, date, false, 12);
     redrawn("PM");
-    settings.SkinIndex = 7;
+    settings.skinIndex = 7;
     face.RedrawInfoPanel(settings, date, false, 12);
     redrawn("light skin");
     face.SetDisplayScale(DisplayScale(120));
     face.RedrawInfoPanel(settings, date, false, 12);
     redrawn("120 pixels per inch");
-    face.RedrawInfoPanel(settings, {25, "Friday", "December"}, false, 12);
+    face.RedrawInfoPanel(settings, {25, "Friday", "December", 6}, false, 12);
     redrawn("next day");
     // The first tick always draws, as it also shows the layer.
-    face.RedrawInfoPanel(settings, {25, "Friday", "December"}, true, 12);
+    face.RedrawInfoPanel(settings, {25, "Friday", "December", 6}, true, 12);
     redrawn("first tick");
 }
 

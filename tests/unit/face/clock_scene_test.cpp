@@ -17,7 +17,7 @@ namespace {
 struct LayerRow {
     SceneLayer layer;
     LayerKind kind;
-    uint8_t masterAlpha;
+    uint8_t layerAlpha;
     bool visibleAfterBuild;
     PointF place;  // location's top-left, or where the pivot lands
     int width, height;  // the picture, skin 0
@@ -25,15 +25,15 @@ struct LayerRow {
 
 TEST(ClockScene, BuildSceneMakesTheNineLayers) {
     const LayerRow rows[] = {
-        {FaceLayer, LayerKind::Positioned, 255, true, {0, 0}, 286, 449},
-        {PanelLayer, LayerKind::Positioned, 255, false, {43, 264}, 200, 100},
-        {HourShadowLayer, LayerKind::Rotating, 48, false, {145, 226.5f}, 22, 110},
-        {HourHandLayer, LayerKind::Rotating, 255, false, {142, 224.5f}, 22, 110},
-        {MinuteShadowLayer, LayerKind::Rotating, 48, false, {145, 227.5f}, 16, 146},
-        {MinuteHandLayer, LayerKind::Rotating, 255, false, {142, 224.5f}, 16, 146},
-        {SecondShadowLayer, LayerKind::Rotating, 48, false, {146, 228.5f}, 10, 200},
-        {SecondHandLayer, LayerKind::Rotating, 255, false, {142, 224.5f}, 10, 200},
-        {CapLayer, LayerKind::Positioned, 255, true, {126, 209}, 32, 32},
+        {FaceLayer, LayerKind::Upright, 255, true, {0, 0}, 286, 449},
+        {PanelLayer, LayerKind::Upright, 255, false, {43, 264}, 200, 100},
+        {HourShadowLayer, LayerKind::Turned, 48, false, {145, 226.5f}, 22, 110},
+        {HourHandLayer, LayerKind::Turned, 255, false, {142, 224.5f}, 22, 110},
+        {MinuteShadowLayer, LayerKind::Turned, 48, false, {145, 227.5f}, 16, 146},
+        {MinuteHandLayer, LayerKind::Turned, 255, false, {142, 224.5f}, 16, 146},
+        {SecondShadowLayer, LayerKind::Turned, 48, false, {146, 228.5f}, 10, 200},
+        {SecondHandLayer, LayerKind::Turned, 255, false, {142, 224.5f}, 10, 200},
+        {CapLayer, LayerKind::Upright, 255, true, {126, 209}, 32, 32},
     };
     ClockScene scene(BuiltInPictures());
     scene.BuildScene(0);
@@ -42,11 +42,11 @@ TEST(ClockScene, BuildSceneMakesTheNineLayers) {
         const Layer& layer = scene.LayerAt(row.layer);
         SCOPED_TRACE(row.layer);
         EXPECT_EQ(layer.kind, row.kind);
-        EXPECT_EQ(layer.masterAlpha, row.masterAlpha);
+        EXPECT_EQ(layer.layerAlpha, row.layerAlpha);
         EXPECT_EQ(layer.visible, row.visibleAfterBuild);
         EXPECT_EQ(layer.bitmap.Width(), row.width);
         EXPECT_EQ(layer.bitmap.Height(), row.height);
-        if (row.kind == LayerKind::Positioned) {
+        if (row.kind == LayerKind::Upright) {
             EXPECT_EQ(layer.left, row.place.x);
             EXPECT_EQ(layer.top, row.place.y);
         } else {
@@ -103,7 +103,7 @@ TEST(ClockScene, SkinFiveToSixSwapsTheHandSetAndKeepsTheAngles) {
     const ScenePictures& pictures = BuiltInPictures();
     ClockScene scene(pictures);
     scene.BuildScene(5);
-    TurnHands(scene, HandAnglesAt(10, 8, 30, 0), true);
+    scene.TurnHands(HandAnglesAt(10, 8, 30, 0), true);
     float before[SceneLayerCount];
     for (int i = HourShadowLayer; i <= SecondHandLayer; ++i) before[i] = scene.LayerAt(SceneLayer(i)).angle;
 
@@ -115,7 +115,7 @@ TEST(ClockScene, SkinFiveToSixSwapsTheHandSetAndKeepsTheAngles) {
         EXPECT_EQ(layer.pivot, pivots[i - HourShadowLayer]);
         EXPECT_EQ(layer.angle, before[i]);
         EXPECT_EQ(layer.bitmap, BuiltInSkin(6).hands[i - HourShadowLayer]);
-        EXPECT_EQ(layer.masterAlpha, LayerMasterAlpha(SceneLayer(i)));
+        EXPECT_EQ(layer.layerAlpha, LayerAlphaOf(SceneLayer(i)));
     }
     EXPECT_EQ(scene.LayerAt(FaceLayer).bitmap, BuiltInSkin(6).face);
     EXPECT_EQ(scene.LayerAt(CapLayer).bitmap, BuiltInSkin(6).hands[CapPicture]);
@@ -141,7 +141,7 @@ TEST(ClockScene, ShowHandsRevealsThemInOneRepaint) {
         SCOPED_TRACE(withSecondHand);
         ClockScene scene(BuiltInPictures());
         scene.BuildScene(0);
-        TurnHands(scene, HandAnglesAt(4, 40, 20, 0), true);
+        scene.TurnHands(HandAnglesAt(4, 40, 20, 0), true);
         const uint64_t repaints = scene.ClockImage().RepaintCount();
         scene.ShowHands(withSecondHand);
         EXPECT_EQ(scene.ClockImage().RepaintCount(), repaints + 1);
@@ -168,7 +168,7 @@ TEST(ClockScene, TheSecondHandAndItsShadowComeAndGoTogetherInOneRepaint) {
     const auto shownAtTheStart = [&](bool withSecondHand) {
         ClockScene scene(BuiltInPictures());
         scene.BuildScene(7);
-        TurnHands(scene, angles, true);
+        scene.TurnHands(angles, true);
         scene.ShowHands(withSecondHand);
         return scene.ClockImage().Output();
     };
@@ -178,7 +178,7 @@ TEST(ClockScene, TheSecondHandAndItsShadowComeAndGoTogetherInOneRepaint) {
 
     ClockScene scene(BuiltInPictures());
     scene.BuildScene(7);
-    TurnHands(scene, angles, true);
+    scene.TurnHands(angles, true);
     scene.ShowHands(true);
     const uint64_t repaints = scene.ClockImage().RepaintCount();
     scene.SetSecondHandVisible(false);
@@ -190,6 +190,24 @@ TEST(ClockScene, TheSecondHandAndItsShadowComeAndGoTogetherInOneRepaint) {
     scene.SetSecondHandVisible(true);
     EXPECT_EQ(scene.ClockImage().RepaintCount(), repaints + 2);
     EXPECT_EQ(scene.ClockImage().Output(), withSecondHand);
+}
+
+TEST(ClockScene, TurningTheHandsIsOneRepaintAndSparesAHiddenSecondHand) {
+    ClockScene scene(BuiltInPictures());
+    scene.BuildScene(0);
+    const uint64_t repaints = scene.ClockImage().RepaintCount();
+    scene.TurnHands(HandAnglesAt(1, 2, 3, 0), false);
+    EXPECT_EQ(scene.LayerAt(HourShadowLayer).angle, scene.LayerAt(HourHandLayer).angle);
+    EXPECT_EQ(scene.LayerAt(MinuteHandLayer).angle, -12.3f);
+    EXPECT_EQ(scene.LayerAt(SecondHandLayer).angle, 0);
+    EXPECT_EQ(scene.LayerAt(SecondShadowLayer).angle, 0);
+    // The hands are still hidden: angles change, nothing needs painting.
+    EXPECT_EQ(scene.ClockImage().RepaintCount(), repaints);
+
+    scene.SetVisible(MinuteHandLayer, true);
+    scene.TurnHands(HandAnglesAt(1, 2, 4, 0), true);
+    EXPECT_EQ(scene.LayerAt(SecondHandLayer).angle, -24);
+    EXPECT_EQ(scene.ClockImage().RepaintCount(), repaints + 1);
 }
 
 TEST(ClockScene, TheCapKeepsItsPlaceForEverySkin) {
@@ -213,13 +231,13 @@ IntRect hourHandPixels(uint8_t skin, float angle) {
     scene.BeginUpdate();
     scene.SetVisible(CapLayer, false);
     scene.EndUpdate();
-    scene.Changed();
+    scene.ComposeChanges();
     const Bitmap32 face = scene.ClockImage().Output();
     scene.BeginUpdate();
     scene.SetAngle(HourHandLayer, angle);
     scene.SetVisible(HourHandLayer, true);
     scene.EndUpdate();
-    scene.Changed();
+    scene.ComposeChanges();
     IntRect box;
     for (int y = 0; y < ClockHeight; ++y)
         for (int x = 0; x < ClockWidth; ++x)
@@ -328,7 +346,7 @@ TEST(ClockSceneAtAScale, LayersLieWhereTheGeometryPutsThem) {
         int blends = 0;
         for (int y = 0; y < face.Height(); ++y)
             for (int x = 0; x < face.Width(); ++x) {
-                const Color32 c = face.At(x, y);
+                const Colour32 c = face.At(x, y);
                 blends += c.a != 255 || (!(c == KeyColour) && c.r > c.g + 60 && c.b > c.g + 60) ? 1 : 0;
             }
         EXPECT_EQ(blends, 0);

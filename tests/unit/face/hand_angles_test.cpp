@@ -1,10 +1,7 @@
-// Hand angles at times of day, and turning the hands as one repaint that
-// skips a hidden second hand.
+// Hand angles at times of day.
 #include "face/hand_angles.h"
 
 #include <gtest/gtest.h>
-
-#include "built_in_pictures.h"
 
 namespace {
 
@@ -29,24 +26,6 @@ TEST(HandAngles, OfTimesOfDay) {
         EXPECT_NEAR(a.minute, r.minuteAngle, 1e-3);
         EXPECT_NEAR(a.second, r.secondAngle, 1e-3);
     }
-}
-
-TEST(HandAngles, TurningIsOneRepaintAndSparesAHiddenRedHand) {
-    ClockScene scene(BuiltInPictures());
-    scene.BuildScene(0);
-    const uint64_t repaints = scene.ClockImage().RepaintCount();
-    TurnHands(scene, HandAnglesAt(1, 2, 3, 0), false);
-    EXPECT_EQ(scene.LayerAt(HourShadowLayer).angle, scene.LayerAt(HourHandLayer).angle);
-    EXPECT_EQ(scene.LayerAt(MinuteHandLayer).angle, -12.3f);
-    EXPECT_EQ(scene.LayerAt(SecondHandLayer).angle, 0);
-    EXPECT_EQ(scene.LayerAt(SecondShadowLayer).angle, 0);
-    // The hands are still hidden: angles change, nothing needs painting.
-    EXPECT_EQ(scene.ClockImage().RepaintCount(), repaints);
-
-    scene.SetVisible(MinuteHandLayer, true);
-    TurnHands(scene, HandAnglesAt(1, 2, 4, 0), true);
-    EXPECT_EQ(scene.LayerAt(SecondHandLayer).angle, -24);
-    EXPECT_EQ(scene.ClockImage().RepaintCount(), repaints + 1);
 }
 
 }  // namespace

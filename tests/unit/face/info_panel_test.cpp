@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "built_in_pictures.h"
+#include "face/clock_scene.h"
 #include "fake_text_rasterizer.h"
 
 namespace {
 
-constexpr Color32 Grey = Rgba(128, 128, 128);
-constexpr Color32 LightGrey = Rgba(208, 208, 208);
-constexpr Color32 Blank = Rgba(255, 255, 255, 0);
+constexpr Colour32 Grey = Rgba(128, 128, 128);
+constexpr Colour32 LightGrey = Rgba(208, 208, 208);
+constexpr Colour32 Blank = Rgba(255, 255, 255, 0);
 
 struct FontRow {
     int pixelsPerInch;
@@ -32,19 +33,19 @@ TEST(InfoPanel, FontSizeRoundsHalvesToEven) {
 }
 
 TEST(InfoPanel, ColourBySkin) {
-    for (uint8_t skin = 0; skin < SkinCount; ++skin) EXPECT_EQ(InfoPanelColor(skin), skin <= 5 ? Grey : LightGrey);
+    for (uint8_t skin = 0; skin < SkinCount; ++skin) EXPECT_EQ(InfoPanelColour(skin), skin <= 5 ? Grey : LightGrey);
 }
 
 ClockSettings settingsWith(uint8_t date, uint8_t alarm, uint8_t amPm, uint8_t alarmEnabled, uint8_t skin = 0) {
     ClockSettings s;
-    s.ShowDate = date;
-    s.ShowAlarm = alarm;
-    s.ShowAmPm = amPm;
-    s.SkinIndex = skin;
-    s.Recurrent.Enabled = alarmEnabled;
-    s.Recurrent.Hour = 7;
-    s.Recurrent.Minute = 5;
-    s.OneTime.Enabled = 1;
+    s.showDate = date;
+    s.showAlarm = alarm;
+    s.showAmPm = amPm;
+    s.skinIndex = skin;
+    s.recurrent.enabled = alarmEnabled;
+    s.recurrent.hour = 7;
+    s.recurrent.minute = 5;
+    s.oneTime.enabled = 1;
     return s;
 }
 
@@ -57,8 +58,8 @@ struct LinesRow {
 };
 
 TEST(InfoPanel, LinesFollowTheOptions) {
-    const PanelDate wednesday{7, "Wednesday", "March"};
-    const PanelDate saturday{3, "Saturday", "May"};
+    const PanelDate wednesday{7, "Wednesday", "March", 4};
+    const PanelDate saturday{3, "Saturday", "May", 7};
     const LinesRow rows[] = {
         {"everything off", settingsWith(0, 0, 0, 1), wednesday, 9, {}},
         {"all on, morning", settingsWith(1, 1, 1, 1), wednesday, 11,
@@ -67,16 +68,22 @@ TEST(InfoPanel, LinesFollowTheOptions) {
         {"alarm shown but disabled", settingsWith(0, 1, 0, 0), wednesday, 9, {}},
         {"weekend in red on a light skin", settingsWith(1, 0, 0, 0, 8), saturday, 0,
          {{"May 3", 50, LightGrey}, {"Saturday", 25, WeekendRed}}},
-        {"Sunday too", settingsWith(1, 0, 0, 0, 2), PanelDate{1, "Sunday", "June"}, 0,
+        {"Sunday too", settingsWith(1, 0, 0, 0, 2), PanelDate{1, "Sunday", "June", 1}, 0,
          {{"June 1", 50, Grey}, {"Sunday", 25, WeekendRed}}},
         {"before the first date", settingsWith(1, 0, 0, 0), PanelDate{}, 0, {{" 0", 50, Grey}, {"", 25, Grey}}},
     };
     for (const auto& row : rows) EXPECT_EQ(PanelLines(row.settings, row.date, row.hourNow), row.lines) << row.name;
 
     ClockSettings midnightAlarm = settingsWith(0, 1, 0, 1);
-    midnightAlarm.Recurrent.Hour = 0;
-    midnightAlarm.Recurrent.Minute = 0;
+    midnightAlarm.recurrent.hour = 0;
+    midnightAlarm.recurrent.minute = 0;
     EXPECT_EQ(PanelLines(midnightAlarm, {}, 0).at(0).text, "A 00:00");
+}
+
+TEST(InfoPanel, TheWeekendIsTheTwoDaysWhoseNamesStartWithS) {
+    for (uint8_t day = 1; day <= 7; ++day)
+        EXPECT_EQ(IsWeekend(day), WeekdayNames[day - 1].front() == 'S') << WeekdayNames[day - 1];
+    EXPECT_FALSE(IsWeekend(0)) << "before the first date";
 }
 
 TEST(InfoPanel, LinesAreCentredTruncatingTowardZero) {
@@ -123,13 +130,13 @@ TEST(InfoPanel, RedrawShowsThePanelOnlyDuringTheFirstTick) {
     ClockScene scene(BuiltInPictures());
     scene.BuildScene(6);
     const ClockSettings settings = settingsWith(1, 0, 0, 0, 6);
-    const PanelDate date{24, "Thursday", "December"};
+    const PanelDate date{24, "Thursday", "December", 5};
 
-    RedrawInfoPanel(scene, settings, date, false, 10, text, PanelFont(96));
+    scene.RedrawInfoPanel(settings, date, false, 10, text, PanelFont(96));
     EXPECT_FALSE(scene.LayerAt(PanelLayer).visible);
 
     const uint64_t repaints = scene.ClockImage().RepaintCount();
-    RedrawInfoPanel(scene, settings, date, true, 10, text, PanelFont(96));
+    scene.RedrawInfoPanel(settings, date, true, 10, text, PanelFont(96));
     EXPECT_TRUE(scene.LayerAt(PanelLayer).visible);
     EXPECT_EQ(scene.ClockImage().RepaintCount(), repaints + 1);
     // "Thursday": 8 block glyphs of 9 = 76 wide, left 62, top 25 in the panel at (43, 264).

@@ -22,7 +22,7 @@ int differingPixels(const Bitmap32& a, const Bitmap32& b) {
 
 // The real scene driven as the program drives it, every skin, random times
 // (whole seconds and smooth-motion steps), panel redraws and a hidden or
-// shown red hand; the repainted image must equal a full composition.
+// shown second hand; the repainted image must equal a full composition.
 TEST(SceneCompositor, IncrementalRepaintsEqualTheFullReference) {
     std::mt19937 random(449);
     std::uniform_int_distribution<int> secondOfDay(0, 86399);
@@ -35,24 +35,25 @@ TEST(SceneCompositor, IncrementalRepaintsEqualTheFullReference) {
 
     int t = secondOfDay(random);
     for (uint8_t skin = 0; skin < SkinCount; ++skin) {
-        settings.SkinIndex = skin;
+        settings.skinIndex = skin;
         scene.ApplySkin(skin);
         for (int step = 0; step < 4; ++step) {
             // Mostly the next second or the next 60 ms, sometimes a jump.
             t = step == 2 ? secondOfDay(random) : (t + 1) % 86400;
             const bool showRed = (skin + step) % 4 != 0;
-            TurnHands(scene, HandAnglesAt(t / 3600, t / 60 % 60, t % 60, millisecond(random)), showRed);
+            scene.TurnHands(HandAnglesAt(t / 3600, t / 60 % 60, t % 60, millisecond(random)), showRed);
             if (skin == 0 && step == 0) scene.ShowHands(true);
             scene.SetVisible(SecondShadowLayer, showRed);
             scene.SetVisible(SecondHandLayer, showRed);
             if (step % 2 == 0) {
-                settings.ShowAmPm = step % 4 == 0;
-                settings.Recurrent.Enabled = 1;
-                const PanelDate date{static_cast<uint8_t>(1 + t % 28), step % 3 ? "Sunday" : "Tuesday", "October"};
-                RedrawInfoPanel(scene, settings, date, skin == 0 && step == 0, t / 3600, text,
+                settings.showAmPm = step % 4 == 0;
+                settings.recurrent.enabled = 1;
+                const PanelDate date{static_cast<uint8_t>(1 + t % 28), step % 3 ? "Sunday" : "Tuesday", "October",
+                                     static_cast<uint8_t>(step % 3 ? 1 : 3)};
+                scene.RedrawInfoPanel(settings, date, skin == 0 && step == 0, t / 3600, text,
                                 PanelFont(96 + 24 * (step % 3)));
             } else {
-                scene.Changed();
+                scene.ComposeChanges();
             }
             ASSERT_EQ(differingPixels(scene.ClockImage().Output(), ComposeReference(scene.ClockImage())), 0)
                 << "skin " << int(skin) << " step " << step;
@@ -65,10 +66,10 @@ TEST(SceneCompositor, IncrementalRepaintsEqualTheFullReference) {
 TEST(SceneCompositor, ASecondRepaintsOnlyAroundTheHands) {
     ClockScene scene(BuiltInPictures());
     scene.BuildScene(1);
-    TurnHands(scene, HandAnglesAt(10, 8, 30, 0), true);
+    scene.TurnHands(HandAnglesAt(10, 8, 30, 0), true);
     scene.ShowHands(true);
 
-    TurnHands(scene, HandAnglesAt(10, 8, 31, 0), true);
+    scene.TurnHands(HandAnglesAt(10, 8, 31, 0), true);
     long long area = 0;
     for (const IntRect& r : scene.ClockImage().LastDirtyRects()) area += r.Area();
     EXPECT_GT(area, 0);

@@ -21,7 +21,7 @@ public:
 
     uint8_t& SkinIndex() override { return skin; }
     void UpdateSkinMarks() override { steps.push_back("marks " + std::to_string(skin)); }
-    void SaveSettings() override {
+    void SaveSettingsAndRearmWake() override {
         ++saves;
         steps.push_back("save " + std::to_string(skin));
     }

@@ -11,7 +11,7 @@
 // rule that a start while the sound still plays is ignored.
 class RecordingEffects : public AlarmEffects {
 public:
-    bool StartAlarmPlayer() override {
+    bool StartAlarmSound() override {
         log.push_back("player");
         if (!playerWorks) return false;
         if (!playing) ++soundsHeard;
@@ -22,8 +22,8 @@ public:
         std::string line = "shell";
         for (const ShellOpenRequest& open : opens) {
             if (line != "shell") line += ";";
-            line += open.Purpose == ShellOpenPurpose::SoundFile ? " sound " : " program ";
-            line += open.Utf8Path;
+            line += open.purpose == ShellOpenPurpose::SoundFile ? " sound " : " program ";
+            line += open.utf8Path;
         }
         log.push_back(line);
     }

@@ -44,7 +44,7 @@ TEST(ResampleByArea, RatioOneGivesThePictureBack) {
 
 // The ratios between the picture sets and the scales between them.
 TEST(ResampleByArea, UniformPictureStaysUniformAtInBetweenRatios) {
-    const Color32 colour = Rgba(12, 200, 99, 255);
+    const Colour32 colour = Rgba(12, 200, 99, 255);
     for (double ratio : {120.0 / 144, 168.0 / 192, 144.0 / 192, 120.0 / 192, 0.3}) {
         const Bitmap32 source(37, 23, colour);
         const int width = static_cast<int>(std::ceil(37 * ratio)), height = static_cast<int>(std::ceil(23 * ratio));
@@ -101,9 +101,9 @@ TEST(ResampleByArea, PartlyCoveredLastColumnIsNotFaded) {
 // A face's edge against the see-through key: each shrunk pixel is the key
 // or an opaque colour of the case alone, never a blend of the two.
 TEST(ResampleKeyedByArea, EachPixelIsTheKeyOrTheOtherColoursAlone) {
-    const Color32 key = Rgba(255, 0, 255), grey = Rgba(100, 100, 100), white = Rgba(250, 250, 250);
+    const Colour32 key = Rgba(255, 0, 255), grey = Rgba(100, 100, 100), white = Rgba(250, 250, 250);
     // Six pixels shrunk by 2/3 to four: each output pixel covers one and a half.
-    const auto row = [&](int keys, Color32 last) {
+    const auto row = [&](int keys, Colour32 last) {
         Bitmap32 picture(6, 1, grey);
         for (int x = 0; x < keys; ++x) picture.At(x, 0) = key;
         picture.At(5, 0) = last;

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr Color32 Black = Rgba(0, 0, 0);
-constexpr Color32 White = Rgba(255, 255, 255);
+constexpr Colour32 Black = Rgba(0, 0, 0);
+constexpr Colour32 White = Rgba(255, 255, 255);
 
 // A random picture with a transparent border, soft alpha inside and a few
 // fully transparent and fully opaque patches, like the hand pictures.
@@ -36,7 +36,7 @@ Bitmap32 blackened(Bitmap32 picture) {
     return picture;
 }
 
-Bitmap32 solid(int width, int height, Color32 colour) { return Bitmap32(width, height, colour); }
+Bitmap32 solid(int width, int height, Colour32 colour) { return Bitmap32(width, height, colour); }
 
 // An opaque picture, like the clock's face: drawn from its bitmap alone.
 Bitmap32 opaqued(Bitmap32 picture) {
@@ -75,8 +75,8 @@ TEST(Compositor, BilinearSamplingTreatsOutsideAsTransparent) {
     };
     for (const auto& c : cases) {
         LayeredImage image(24, 24);
-        image.AddRotating(solid(1, 1, White), {0.5f, 0.5f}, c.position, 255, true);
-        image.Changed();
+        image.AddTurned(solid(1, 1, White), {0.5f, 0.5f}, c.position, 255, true);
+        image.ComposeChanges();
         EXPECT_EQ(image.Output().At(c.x, c.y), Rgba(c.expected, c.expected, c.expected))
             << c.position.x << "," << c.position.y << " at " << c.x << "," << c.y;
     }
@@ -84,11 +84,11 @@ TEST(Compositor, BilinearSamplingTreatsOutsideAsTransparent) {
 
 struct BlendCase {
     uint8_t alpha;
-    uint8_t master;
+    uint8_t layerAlpha;
     uint8_t expected;  // white over black
 };
 
-TEST(Compositor, BlendUsesAlphaTimesMasterAlpha) {
+TEST(Compositor, BlendUsesAlphaTimesLayerAlpha) {
     const BlendCase cases[] = {{255, 255, 255}, {255, 48, 48}, {128, 255, 128}, {128, 48, 24},
                                {0, 255, 0},     {255, 0, 0},   {1, 1, 0}};
     for (const auto& c : cases) {
@@ -96,21 +96,21 @@ TEST(Compositor, BlendUsesAlphaTimesMasterAlpha) {
             LayeredImage image(4, 4);
             const Bitmap32 picture = solid(4, 4, Rgba(255, 255, 255, c.alpha));
             if (rotating)
-                image.AddRotating(picture, {2, 2}, {2, 2}, c.master, true);
+                image.AddTurned(picture, {2, 2}, {2, 2}, c.layerAlpha, true);
             else
-                image.AddPositioned(picture, 0, 0, c.master, true);
-            image.Changed();
+                image.AddUpright(picture, 0, 0, c.layerAlpha, true);
+            image.ComposeChanges();
             EXPECT_EQ(image.Output().At(1, 1), Rgba(c.expected, c.expected, c.expected))
-                << int(c.alpha) << " x " << int(c.master) << (rotating ? " rotating" : " positioned");
+                << int(c.alpha) << " x " << int(c.layerAlpha) << (rotating ? " rotating" : " positioned");
         }
     }
 }
 
 TEST(Compositor, BackgroundIsOpaqueAndPaddedBlack) {
-    const Color32 red = Rgba(200, 0, 0);
+    const Colour32 red = Rgba(200, 0, 0);
     struct Case {
         Bitmap32 background;
-        Color32 topLeft, bottomRight;
+        Colour32 topLeft, bottomRight;
     } cases[] = {{solid(4, 4, Rgba(200, 0, 0, 10)), red, red},
                  {solid(2, 2, red), red, Black},
                  {solid(9, 9, red), red, red},
@@ -118,7 +118,7 @@ TEST(Compositor, BackgroundIsOpaqueAndPaddedBlack) {
     for (const Case& c : cases) {
         LayeredImage image(4, 4);
         image.SetBackground(c.background);
-        image.Changed();
+        image.ComposeChanges();
         EXPECT_EQ(image.Output().At(0, 0), c.topLeft);
         EXPECT_EQ(image.Output().At(3, 3), c.bottomRight);
         EXPECT_EQ(image.Background(), image.Output());
@@ -128,13 +128,13 @@ TEST(Compositor, BackgroundIsOpaqueAndPaddedBlack) {
 TEST(Compositor, PositiveAngleTurnsCounterClockwise) {
     // A bar 2 wide and 10 tall standing on its pivot: at +90 it points left.
     LayeredImage image(40, 40);
-    image.AddRotating(solid(2, 10, White), {1, 10}, {20, 20}, 255, true);
+    image.AddTurned(solid(2, 10, White), {1, 10}, {20, 20}, 255, true);
     image.SetAngle(0, 90);
-    image.Changed();
+    image.ComposeChanges();
     EXPECT_EQ(image.Output().At(12, 19), White);
     EXPECT_EQ(image.Output().At(27, 19), Black);
     image.SetAngle(0, -90);
-    image.Changed();
+    image.ComposeChanges();
     EXPECT_EQ(image.Output().At(27, 19), White);
     EXPECT_EQ(image.Output().At(12, 19), Black);
 }
@@ -142,10 +142,10 @@ TEST(Compositor, PositiveAngleTurnsCounterClockwise) {
 TEST(Compositor, NothingIsDrawnBeforeTheChangeSignalAndEachSignalPaintsOnce) {
     LayeredImage image(50, 50);
     std::vector<IntRect> repaints;
-    image.OnRepaint([&](const IntRect& r) { repaints.push_back(r); });
-    image.AddPositioned(solid(50, 50, Rgba(0, 0, 200)), 0, 0, 255, true);
-    const int hand = image.AddRotating(solid(3, 20, White), {1.5f, 20}, {25, 25}, 255, true);
-    image.Changed();
+    image.SetRepaintHandler([&](const IntRect& r) { repaints.push_back(r); });
+    image.AddUpright(solid(50, 50, Rgba(0, 0, 200)), 0, 0, 255, true);
+    const int hand = image.AddTurned(solid(3, 20, White), {1.5f, 20}, {25, 25}, 255, true);
+    image.ComposeChanges();
     ASSERT_EQ(repaints.size(), 1u);
     EXPECT_EQ(repaints[0], image.Bounds());
 
@@ -153,22 +153,22 @@ TEST(Compositor, NothingIsDrawnBeforeTheChangeSignalAndEachSignalPaintsOnce) {
     image.BeginUpdate();
     image.SetAngle(hand, -30);
     image.SetAngle(hand, -60);
-    image.Changed();  // inside the update: ignored
+    image.ComposeChanges();  // inside the update: ignored
     EXPECT_EQ(image.Output(), before);
     image.EndUpdate();
     EXPECT_EQ(image.Output(), before);
     EXPECT_EQ(repaints.size(), 1u);
 
-    image.Changed();
+    image.ComposeChanges();
     ASSERT_EQ(repaints.size(), 2u);
     EXPECT_NE(image.Output(), before);
     // Only the hand's old and new places were recomposed.
     EXPECT_LT(repaints[1].Area(), image.Bounds().Area() / 2);
     EXPECT_EQ(image.RepaintCount(), 2u);
 
-    image.Changed();  // nothing changed since: no repaint
+    image.ComposeChanges();  // nothing changed since: no repaint
     image.SetAngle(hand, -60);
-    image.Changed();  // the same angle again: still nothing
+    image.ComposeChanges();  // the same angle again: still nothing
     EXPECT_EQ(repaints.size(), 2u);
     expectSameAsReference(image, "after the updates");
 }
@@ -198,19 +198,19 @@ TEST(Compositor, IncrementalOutputEqualsFullReference) {
             LayeredImage image(61, 83);
             // A background of one colour is kept as the colour alone.
             image.SetBackground(scene % 3 == 1 ? solid(61, 83, Rgba(10, 200, 30)) : randomPicture(random, 61, 83));
-            image.AddPositioned(scene % 3 == 2 ? opaqued(randomPicture(random, 61, 83)) : randomPicture(random, 61, 83),
+            image.AddUpright(scene % 3 == 2 ? opaqued(randomPicture(random, 61, 83)) : randomPicture(random, 61, 83),
                                 0, 0, 255, true);
-            image.AddPositioned(randomPicture(random, 30, 20), 15, 50, 255, scene % 2 == 0);
+            image.AddUpright(randomPicture(random, 30, 20), 15, 50, 255, scene % 2 == 0);
             std::vector<int> turning;
             for (int i = 0; i < 4; ++i)
-                turning.push_back(image.AddRotating(randomPicture(random, 5 + 3 * i, 20 + 7 * i),
+                turning.push_back(image.AddTurned(randomPicture(random, 5 + 3 * i, 20 + 7 * i),
                                                     {(5 + 3 * i) / 2.0f, 20.0f + 7 * i - 4 * (i % 2)},
                                                     {30.0f + i % 2, 41.5f + i}, i % 2 ? 255 : 48, true));
-            for (uint8_t master : {48, 255})
-                turning.push_back(image.AddRotating(blackened(randomPicture(random, 9, 31)), {4.5f, 27},
-                                                    {31.0f + master % 2, 43.5f}, master, true));
-            image.AddPositioned(randomPicture(random, 9, 9), 26, 37, 255, true);
-            image.Changed();
+            for (uint8_t layerAlpha : {48, 255})
+                turning.push_back(image.AddTurned(blackened(randomPicture(random, 9, 31)), {4.5f, 27},
+                                                    {31.0f + layerAlpha % 2, 43.5f}, layerAlpha, true));
+            image.AddUpright(randomPicture(random, 9, 9), 26, 37, 255, true);
+            image.ComposeChanges();
             expectSameAsReference(image, "scene built");
             for (int step = 0; step < 40; ++step) {
                 image.BeginUpdate();
@@ -227,12 +227,12 @@ TEST(Compositor, IncrementalOutputEqualsFullReference) {
                 if (roll >= 30 && roll < 35)
                     image.SetPosition(turning[0], {angle(random) / 20, angle(random) / 20});
                 if (roll >= 35 && roll < 40)
-                    image.SetMasterAlpha(turning[1], static_cast<uint8_t>(percent(random)));
+                    image.SetLayerAlpha(turning[1], static_cast<uint8_t>(percent(random)));
                 if (roll >= 40 && roll < 45)
-                    image.SetMasterAlpha(0, roll % 2 ? 255 : static_cast<uint8_t>(percent(random)));
+                    image.SetLayerAlpha(0, roll % 2 ? 255 : static_cast<uint8_t>(percent(random)));
                 if (roll >= 45 && roll < 48) image.SetVisible(0, !image.LayerAt(0).visible);
                 image.EndUpdate();
-                image.Changed();
+                image.ComposeChanges();
                 expectSameAsReference(image, "scene " + std::to_string(scene) + " step " + std::to_string(step));
                 if (::testing::Test::HasFailure()) return;
             }

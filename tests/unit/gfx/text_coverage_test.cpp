@@ -47,7 +47,7 @@ TEST(TextCoverage, EachSixteenBySixteenBlockIsAveraged) {
 }
 
 TEST(TextCoverage, OverATransparentPixelTakesTheInkWithItsCoverage) {
-    const Color32 blankWhite = Rgba(255, 255, 255, 0);
+    const Colour32 blankWhite = Rgba(255, 255, 255, 0);
     EXPECT_EQ(Over(blankWhite, Rgba(192, 16, 16, 77)), Rgba(192, 16, 16, 77));
     EXPECT_EQ(Over(blankWhite, Rgba(128, 128, 128, 255)), Rgba(128, 128, 128, 255));
     // Ink over ink: alpha adds up, colour is the weighted mix.

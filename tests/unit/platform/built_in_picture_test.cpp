@@ -19,7 +19,7 @@ double meanDifference(const Bitmap32& a, const Bitmap32& b) {
     double sum = 0;
     for (int y = 0; y < a.Height(); ++y)
         for (int x = 0; x < a.Width(); ++x) {
-            const Color32 p = a.At(x, y), q = b.At(x, y);
+            const Colour32 p = a.At(x, y), q = b.At(x, y);
             sum += std::abs(p.r * p.a - q.r * q.a) / 255.0 + std::abs(p.g * p.a - q.g * q.a) / 255.0 +
                    std::abs(p.b * p.a - q.b * q.a) / 255.0 + std::abs(p.a - q.a);
         }

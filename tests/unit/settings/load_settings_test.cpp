@@ -14,12 +14,12 @@ namespace {
 class RecordingEffects : public SettingsLoadEffects {
 public:
     explicit RecordingEffects(const ClockSettings& settings) : settings_(settings) {}
-    void ApplyStartWithWindows() override { calls.push_back("autorun " + std::to_string(settings_.StartWithWindows)); }
+    void ApplyStartWithWindows() override { calls.push_back("autorun " + std::to_string(settings_.startWithWindows)); }
     bool StartsWithWindows() const override { return entryFound; }
     void ApplyStayOnTop(bool on) override { calls.push_back(on ? "top on" : "top off"); }
-    void UpdateSkinMarks() override { calls.push_back("skin " + std::to_string(settings_.SkinIndex)); }
+    void UpdateSkinMarks() override { calls.push_back("skin " + std::to_string(settings_.skinIndex)); }
     // The primary monitor, and with monitorLeft a 1920 by 1080 one left of it.
-    bool MonitorAt(int32_t left, int32_t top) const override {
+    bool IsOnAMonitor(int32_t left, int32_t top) const override {
         const int32_t leftEdge = monitorLeft ? -1920 : 0;
         return left >= leftEdge && left < 1024 && top >= 0 && top < (left < 0 ? 1080 : 768);
     }
@@ -63,8 +63,8 @@ std::vector<uint8_t> fileWith(std::size_t offset, uint8_t value) {
 TEST(LoadSettings, NoFileGivesDefaultsCentredAndWritesTheFile) {
     const Loaded loaded = load(std::nullopt);
     ClockSettings expected;
-    expected.WindowLeft = 345;
-    expected.WindowTop = 137;
+    expected.windowLeft = 345;
+    expected.windowTop = 137;
     EXPECT_EQ(loaded.settings, expected);
     EXPECT_EQ(loaded.files.files.at(SettingsFileName).size(), SettingsFileSize);
     ClockSettings reread;
@@ -75,8 +75,8 @@ TEST(LoadSettings, NoFileGivesDefaultsCentredAndWritesTheFile) {
 TEST(LoadSettings, FileOfWrongSizeIsReplacedByDefaults) {
     for (std::size_t size : {39u, 41u}) {
         const Loaded loaded = load(std::vector<uint8_t>(size, 0));
-        EXPECT_EQ(loaded.settings.ShowSecondHand, 1) << size;
-        EXPECT_EQ(loaded.settings.WindowLeft, 345) << size;
+        EXPECT_EQ(loaded.settings.showSecondHand, 1) << size;
+        EXPECT_EQ(loaded.settings.windowLeft, 345) << size;
         EXPECT_EQ(loaded.files.files.at(SettingsFileName).size(), SettingsFileSize) << size;
     }
 }
@@ -86,7 +86,7 @@ TEST(LoadSettings, FileThatExistsButCannotBeReadIsNeverReplacedThisRun) {
     // defaults, and neither the load nor any later save loses the user's files.
     MemoryFiles files;
     ClockSettings stored;
-    stored.SkinIndex = 7;
+    stored.skinIndex = 7;
     const auto bytes = EncodeSettingsFile(stored);
     files.files[SettingsFileName].assign(bytes.begin(), bytes.end());
     files.Put(PathFileName, "C:\\wake.wav\r\n\r\n\r\n\r\n");
@@ -99,10 +99,10 @@ TEST(LoadSettings, FileThatExistsButCannotBeReadIsNeverReplacedThisRun) {
     RecordingEffects effects(settings);
     LoadSettings(settings, 1024, 768, store, effects);
     store.ReadAlarmPaths(settings);
-    EXPECT_EQ(settings.SkinIndex, 0);
-    EXPECT_EQ(settings.Recurrent.SoundFile, "");
+    EXPECT_EQ(settings.skinIndex, 0);
+    EXPECT_EQ(settings.recurrent.soundFile, "");
 
-    settings.SkinIndex = 3;
+    settings.skinIndex = 3;
     store.SaveSettings(settings);
     store.SaveAlarmPaths(settings);
     EXPECT_EQ(files.files, before);
@@ -156,8 +156,8 @@ TEST(LoadSettings, NegativeWindowPlaceBecomesZeroButLargeStays) {
     bytes[17] = 0x27;  // WindowTop 10000
     bytes[18] = bytes[19] = 0;
     const Loaded loaded = load(bytes);
-    EXPECT_EQ(loaded.settings.WindowLeft, 0);
-    EXPECT_EQ(loaded.settings.WindowTop, 10000);
+    EXPECT_EQ(loaded.settings.windowLeft, 0);
+    EXPECT_EQ(loaded.settings.windowTop, 10000);
 }
 
 TEST(LoadSettings, NegativeWindowPlaceStaysWhereAMonitorLies) {
@@ -168,7 +168,7 @@ TEST(LoadSettings, NegativeWindowPlaceStaysWhereAMonitorLies) {
             bytes[16 + i] = static_cast<uint8_t>(static_cast<uint32_t>(top) >> (8 * i));
         }
         const Loaded loaded = load(bytes, false, true);
-        return std::pair{loaded.settings.WindowLeft, loaded.settings.WindowTop};
+        return std::pair{loaded.settings.windowLeft, loaded.settings.windowTop};
     };
     EXPECT_EQ(place(-1500, 100), std::pair(-1500, 100)) << "on the monitor left of the primary";
     EXPECT_EQ(place(-3000, 100), std::pair(0, 100)) << "left of every monitor";
@@ -177,24 +177,24 @@ TEST(LoadSettings, NegativeWindowPlaceStaysWhereAMonitorLies) {
 
 TEST(LoadSettings, AllZerosAndAll255) {
     const Loaded zeros = load(std::vector<uint8_t>(40, 0));
-    EXPECT_EQ(zeros.settings.ShowSecondHand, 0);
-    EXPECT_EQ(zeros.settings.TellHours, 0);
-    EXPECT_EQ(zeros.settings.OneTime.Month, 0);
-    EXPECT_EQ(zeros.settings.OneTime.Day, 0);
-    EXPECT_EQ(zeros.settings.WindowLeft, 0);
+    EXPECT_EQ(zeros.settings.showSecondHand, 0);
+    EXPECT_EQ(zeros.settings.tellHours, 0);
+    EXPECT_EQ(zeros.settings.oneTime.month, 0);
+    EXPECT_EQ(zeros.settings.oneTime.day, 0);
+    EXPECT_EQ(zeros.settings.windowLeft, 0);
 
     const Loaded ones = load(std::vector<uint8_t>(40, 255));
-    EXPECT_EQ(ones.settings.ShowAmPm, 255);
-    EXPECT_EQ(ones.settings.Recurrent.DayFlags[6], 255);
-    EXPECT_EQ(ones.settings.Recurrent.Hour, 0);
-    EXPECT_EQ(ones.settings.OneTime.Minute, 0);
-    EXPECT_EQ(ones.settings.OneTime.Month, 1);
-    EXPECT_EQ(ones.settings.OneTime.Day, 1);
-    EXPECT_EQ(ones.settings.SmoothMotion, 255);
-    EXPECT_EQ(ones.settings.SkinIndex, 0);
-    EXPECT_EQ(ones.settings.SpareByte, 0);
-    EXPECT_EQ(ones.settings.WindowLeft, 0);
-    EXPECT_EQ(ones.settings.WindowTop, 0);
+    EXPECT_EQ(ones.settings.showAmPm, 255);
+    EXPECT_EQ(ones.settings.recurrent.dayFlags[6], 255);
+    EXPECT_EQ(ones.settings.recurrent.hour, 0);
+    EXPECT_EQ(ones.settings.oneTime.minute, 0);
+    EXPECT_EQ(ones.settings.oneTime.month, 1);
+    EXPECT_EQ(ones.settings.oneTime.day, 1);
+    EXPECT_EQ(ones.settings.smoothMotion, 255);
+    EXPECT_EQ(ones.settings.skinIndex, 0);
+    EXPECT_EQ(ones.settings.spareByte, 0);
+    EXPECT_EQ(ones.settings.windowLeft, 0);
+    EXPECT_EQ(ones.settings.windowTop, 0);
 }
 
 TEST(LoadSettings, AppliesSettingsInOrderWithLimitedSkinAndSavesLast) {

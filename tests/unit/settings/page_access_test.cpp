@@ -27,7 +27,7 @@ TEST(PageAccess, EveryControlButTheParkingBoxIsListedOnceWithAUniqueName) {
         EXPECT_TRUE(ReadingIndexOf(static_cast<PageButton>(i))) << "button " << i;
     for (int i = 0; i < PageEditCount; ++i) {
         const auto edit = static_cast<PageEdit>(i);
-        EXPECT_EQ(ReadingIndexOf(edit).has_value(), edit != PageEdit::FocusParking) << "box " << i;
+        EXPECT_EQ(ReadingIndexOf(edit).has_value(), edit != PageEdit::OffPageFocus) << "box " << i;
     }
     EXPECT_EQ(PageReadingOrder().size(), size_t{PageSwitchCount + PageEditCount - 1 + PageButtonCount});
 }

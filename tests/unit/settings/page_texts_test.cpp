@@ -113,11 +113,11 @@ TEST(TextToNumber, FuzzAgainstReference) {
         ASSERT_EQ(TextToNumber(text), referenceNumber(text)) << '"' << text << '"';
 
         const AlarmTimeText time = ReadAlarmTime(text);
-        ASSERT_LE(time.Hour, 23);
-        ASSERT_LE(time.Minute, 59);
+        ASSERT_LE(time.hour, 23);
+        ASSERT_LE(time.minute, 59);
         const AlarmDateText date = ReadAlarmDate(text);
-        ASSERT_LE(date.Month, 12);
-        ASSERT_LE(date.Day, 31);
+        ASSERT_LE(date.month, 12);
+        ASSERT_LE(date.day, 31);
 
         std::string first, second;
         if (SplitAtSeparator(text, ':', first, second)) {

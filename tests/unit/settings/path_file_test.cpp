@@ -9,10 +9,10 @@ namespace {
 
 ClockSettings withTexts(std::string a, std::string b, std::string c, std::string d) {
     ClockSettings s;
-    s.Recurrent.SoundFile = std::move(a);
-    s.Recurrent.AlarmAction = std::move(b);
-    s.OneTime.SoundFile = std::move(c);
-    s.OneTime.AlarmAction = std::move(d);
+    s.recurrent.soundFile = std::move(a);
+    s.recurrent.alarmAction = std::move(b);
+    s.oneTime.soundFile = std::move(c);
+    s.oneTime.alarmAction = std::move(d);
     return s;
 }
 

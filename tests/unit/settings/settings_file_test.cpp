@@ -8,25 +8,25 @@ namespace {
 
 ClockSettings sampleSettings() {
     ClockSettings s;
-    s.StartWithWindows = 1;
-    s.ShowSecondHand = 0;
-    s.ShowAmPm = 2;
-    s.Recurrent.Enabled = 1;
-    s.Recurrent.Hour = 7;
-    s.Recurrent.Minute = 30;
-    s.Recurrent.DayFlags = {0, 1, 1, 1, 1, 1, 0};
-    s.StayOnTop = 1;
-    s.SkinIndex = 9;
-    s.SpareByte = 1;
-    s.WindowLeft = -5;
-    s.WindowTop = 70000;
-    s.SmoothMotion = 255;
-    s.TellHours = 0;
-    s.OneTime.Enabled = 1;
-    s.OneTime.Hour = 23;
-    s.OneTime.Minute = 59;
-    s.OneTime.Month = 12;
-    s.OneTime.Day = 25;
+    s.startWithWindows = 1;
+    s.showSecondHand = 0;
+    s.showAmPm = 2;
+    s.recurrent.enabled = 1;
+    s.recurrent.hour = 7;
+    s.recurrent.minute = 30;
+    s.recurrent.dayFlags = {0, 1, 1, 1, 1, 1, 0};
+    s.stayOnTop = 1;
+    s.skinIndex = 9;
+    s.spareByte = 1;
+    s.windowLeft = -5;
+    s.windowTop = 70000;
+    s.smoothMotion = 255;
+    s.tellHours = 0;
+    s.oneTime.enabled = 1;
+    s.oneTime.hour = 23;
+    s.oneTime.minute = 59;
+    s.oneTime.month = 12;
+    s.oneTime.day = 25;
     return s;
 }
 

@@ -14,7 +14,7 @@ std::vector<PageRect> visibleControls() {
     for (int i = 0; i < PageButtonCount; ++i) places.push_back(ButtonAt(static_cast<PageButton>(i)).place);
     for (int i = 0; i < PageEditCount; ++i) {
         const auto box = static_cast<PageEdit>(i);
-        if (box != PageEdit::FocusParking) places.push_back(EditAt(box).place);
+        if (box != PageEdit::OffPageFocus) places.push_back(EditAt(box).place);
     }
     return places;
 }
@@ -31,7 +31,7 @@ TEST(SettingsPageLayout, ControlsLieOnThePageApartFromEachOther) {
         EXPECT_TRUE(p.left >= 0 && p.top >= 0 && p.left + p.width <= PageWidth && p.top + p.height <= PageHeight) << i;
         for (size_t j = i + 1; j < places.size(); ++j) EXPECT_FALSE(overlap(p, places[j])) << i << " and " << j;
     }
-    EXPECT_GE(EditAt(PageEdit::FocusParking).place.left, PageWidth) << "the parking box lies outside the page";
+    EXPECT_GE(EditAt(PageEdit::OffPageFocus).place.left, PageWidth) << "the parking box lies outside the page";
 }
 
 // Every pixel where two pictures of the page differ lies in one of the

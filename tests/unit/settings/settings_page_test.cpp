@@ -24,7 +24,7 @@ public:
         store.SaveAlarmPaths(settings);
         atPathSave = settings;
     }
-    void SaveSettings() override {
+    void SaveSettingsAndRearmWake() override {
         log.push_back("SaveSettings");
         store.SaveSettings(settings);
     }
@@ -33,14 +33,14 @@ public:
         log.push_back("AlarmSwitched");
         atAlarmSwitch = settings;
     }
-    void ApplyStartWithWindows() override { log.push_back(settings.StartWithWindows ? "ApplyStartWithWindows on" : "ApplyStartWithWindows off"); }
+    void ApplyStartWithWindows() override { log.push_back(settings.startWithWindows ? "ApplyStartWithWindows on" : "ApplyStartWithWindows off"); }
     void RedrawInfoPanel() override {
         log.push_back("RedrawInfoPanel");
         atPanelRedraw = settings;
     }
-    void ShowSecondHand(bool visible) override { log.push_back(visible ? "red hand shown" : "red hand hidden"); }
+    void SetSecondHandVisible(bool visible) override { log.push_back(visible ? "second hand shown" : "second hand hidden"); }
     void SmoothMotionSwitched() override {
-        log.push_back("smooth motion " + std::to_string(settings.SmoothMotion));
+        log.push_back("smooth motion " + std::to_string(settings.smoothMotion));
     }
 
     ClockSettings settings;
@@ -90,13 +90,13 @@ protected:
 PageSwitch day(int index) { return static_cast<PageSwitch>(static_cast<int>(PageSwitch::RecurrentSunday) + index); }
 
 TEST_F(SettingsPageTest, FillSetsEveryControlFromTheSettings) {
-    s.StartWithWindows = 2;            // any non-zero byte is on
-    s.ShowSecondHand = 0;
-    s.SmoothMotion = 1;       // only 255 is on
-    s.Recurrent = {.Enabled = 1, .MessageOn = 0, .SoundOn = 1, .Hour = 7, .Minute = 5,
-                   .DayFlags = {0, 1, 0, 0, 1, 0, 1}, .SoundFile = "C:\\a b\\ring.wav", .AlarmAction = "Stand By"};
-    s.OneTime = {.Enabled = 0, .MessageOn = 1, .SoundOn = 0, .Hour = 23, .Minute = 59, .Month = 1, .Day = 0,
-                 .SoundFile = "x.mp3", .AlarmAction = "C:\\run.exe"};
+    s.startWithWindows = 2;            // any non-zero byte is on
+    s.showSecondHand = 0;
+    s.smoothMotion = 1;       // only 255 is on
+    s.recurrent = {.enabled = 1, .messageOn = 0, .soundOn = 1, .hour = 7, .minute = 5,
+                   .dayFlags = {0, 1, 0, 0, 1, 0, 1}, .soundFile = "C:\\a b\\ring.wav", .alarmAction = "Stand By"};
+    s.oneTime = {.enabled = 0, .messageOn = 1, .soundOn = 0, .hour = 23, .minute = 59, .month = 1, .day = 0,
+                 .soundFile = "x.mp3", .alarmAction = "C:\\run.exe"};
     page.Fill();
 
     using enum PageSwitch;
@@ -116,13 +116,13 @@ TEST_F(SettingsPageTest, FillSetsEveryControlFromTheSettings) {
         {OneTimeSoundFile, "x.mp3"}, {OneTimeAction, "C:\\run.exe"}, {OneTimeTime, "23:59"},
         {OneTimeDate, "01/00"}};
     EXPECT_EQ(view.edits, edits);
-    EXPECT_EQ(view.focused, FocusParking);
+    EXPECT_EQ(view.focused, OffPageFocus);
     EXPECT_TRUE(host.log.empty()) << "filling the page changes nothing";
 }
 
 TEST_F(SettingsPageTest, WeekdayLettersAndSmoothMotionLook) {
-    s.Recurrent.DayFlags = {1, 1, 1, 1, 1, 1, 1};
-    s.SmoothMotion = 255;
+    s.recurrent.dayFlags = {1, 1, 1, 1, 1, 1, 1};
+    s.smoothMotion = 255;
     page.Fill();
     using enum SwitchLook;
     const SwitchLook letters[7] = {SundayOrSaturday, Monday, TuesdayOrThursday, Wednesday,
@@ -141,27 +141,27 @@ struct SwitchField {
 
 uint8_t& fieldOf(ClockSettings& s, const SwitchField& f) {
     if (f.option) return s.*f.option;
-    if (f.recurrent) return s.Recurrent.*f.recurrent;
-    if (f.oneTime) return s.OneTime.*f.oneTime;
-    return s.Recurrent.DayFlags[f.day];
+    if (f.recurrent) return s.recurrent.*f.recurrent;
+    if (f.oneTime) return s.oneTime.*f.oneTime;
+    return s.recurrent.dayFlags[f.day];
 }
 
 std::vector<SwitchField> toggleSwitches() {
     using enum PageSwitch;
     std::vector<SwitchField> fields{
-        {StartWithWindows, &ClockSettings::StartWithWindows, nullptr, nullptr, -1},
-        {ShowSecondHand, &ClockSettings::ShowSecondHand, nullptr, nullptr, -1},
-        {ShowAmPm, &ClockSettings::ShowAmPm, nullptr, nullptr, -1},
-        {HourBeeps, &ClockSettings::HourBeeps, nullptr, nullptr, -1},
-        {ShowDate, &ClockSettings::ShowDate, nullptr, nullptr, -1},
-        {TellHours, &ClockSettings::TellHours, nullptr, nullptr, -1},
-        {ShowAlarm, &ClockSettings::ShowAlarm, nullptr, nullptr, -1},
-        {RecurrentEnabled, nullptr, &RecurrentAlarm::Enabled, nullptr, -1},
-        {RecurrentMessage, nullptr, &RecurrentAlarm::MessageOn, nullptr, -1},
-        {RecurrentSound, nullptr, &RecurrentAlarm::SoundOn, nullptr, -1},
-        {OneTimeEnabled, nullptr, nullptr, &OneTimeAlarm::Enabled, -1},
-        {OneTimeMessage, nullptr, nullptr, &OneTimeAlarm::MessageOn, -1},
-        {OneTimeSound, nullptr, nullptr, &OneTimeAlarm::SoundOn, -1},
+        {StartWithWindows, &ClockSettings::startWithWindows, nullptr, nullptr, -1},
+        {ShowSecondHand, &ClockSettings::showSecondHand, nullptr, nullptr, -1},
+        {ShowAmPm, &ClockSettings::showAmPm, nullptr, nullptr, -1},
+        {HourBeeps, &ClockSettings::hourBeeps, nullptr, nullptr, -1},
+        {ShowDate, &ClockSettings::showDate, nullptr, nullptr, -1},
+        {TellHours, &ClockSettings::tellHours, nullptr, nullptr, -1},
+        {ShowAlarm, &ClockSettings::showAlarm, nullptr, nullptr, -1},
+        {RecurrentEnabled, nullptr, &RecurrentAlarm::enabled, nullptr, -1},
+        {RecurrentMessage, nullptr, &RecurrentAlarm::messageOn, nullptr, -1},
+        {RecurrentSound, nullptr, &RecurrentAlarm::soundOn, nullptr, -1},
+        {OneTimeEnabled, nullptr, nullptr, &OneTimeAlarm::enabled, -1},
+        {OneTimeMessage, nullptr, nullptr, &OneTimeAlarm::messageOn, -1},
+        {OneTimeSound, nullptr, nullptr, &OneTimeAlarm::soundOn, -1},
     };
     for (int i = 0; i < 7; ++i) fields.push_back({day(i), nullptr, nullptr, nullptr, i});
     return fields;
@@ -191,16 +191,16 @@ TEST_F(SettingsPageTest, EachSwitchTogglesTheLowestBitOfItsOwnFieldAtOnce) {
         EXPECT_NE(view.switches[f.control], SwitchLook::Off);
     }
     for (const std::string& call : host.log)
-        EXPECT_TRUE(call.starts_with("red hand") || call == "RedrawInfoPanel" || call == "AlarmSwitched")
+        EXPECT_TRUE(call.starts_with("second hand") || call == "RedrawInfoPanel" || call == "AlarmSwitched")
             << call << ": a switch saves nothing";
 }
 
 TEST_F(SettingsPageTest, SmoothMotionSwitchesBetweenZeroAnd255) {
     const std::pair<uint8_t, uint8_t> steps[] = {{0, 255}, {255, 0}, {7, 0}, {1, 0}};
     for (auto [from, to] : steps) {
-        s.SmoothMotion = from;
+        s.smoothMotion = from;
         page.ToggleSwitch(PageSwitch::SmoothMotion);
-        EXPECT_EQ(s.SmoothMotion, to) << int(from);
+        EXPECT_EQ(s.smoothMotion, to) << int(from);
         EXPECT_EQ(view.switches[PageSwitch::SmoothMotion], to == 255 ? SwitchLook::On : SwitchLook::Off);
     }
     // The tick hears of each switch at once, with the record already changed,
@@ -209,14 +209,14 @@ TEST_F(SettingsPageTest, SmoothMotionSwitchesBetweenZeroAnd255) {
                                                   "smooth motion 0"}));
 }
 
-TEST_F(SettingsPageTest, RedHandAndAmPmActAtOnceOthersWait) {
-    s.ShowSecondHand = 1;
+TEST_F(SettingsPageTest, SecondHandAndAmPmActAtOnceOthersWait) {
+    s.showSecondHand = 1;
     page.ToggleSwitch(PageSwitch::ShowSecondHand);
     page.ToggleSwitch(PageSwitch::ShowSecondHand);
     page.ToggleSwitch(PageSwitch::ShowAmPm);
-    EXPECT_EQ(host.log, (std::vector<std::string>{"red hand hidden", "red hand shown", "RedrawInfoPanel"}));
-    EXPECT_EQ(s.ShowAmPm, 1) << "the panel is redrawn with the new value";
-    EXPECT_EQ(host.atPanelRedraw.ShowAmPm, 1);
+    EXPECT_EQ(host.log, (std::vector<std::string>{"second hand hidden", "second hand shown", "RedrawInfoPanel"}));
+    EXPECT_EQ(s.showAmPm, 1) << "the panel is redrawn with the new value";
+    EXPECT_EQ(host.atPanelRedraw.showAmPm, 1);
 
     host.log.clear();
     for (PageSwitch other : {PageSwitch::StartWithWindows, PageSwitch::ShowDate, PageSwitch::ShowAlarm,
@@ -228,16 +228,16 @@ TEST_F(SettingsPageTest, RedHandAndAmPmActAtOnceOthersWait) {
 // The wake timers follow an alarm's on switch at once, not only at the save.
 TEST_F(SettingsPageTest, AlarmOnSwitchesTellTheHostWithTheNewValue) {
     page.ToggleSwitch(PageSwitch::RecurrentEnabled);
-    EXPECT_EQ(host.atAlarmSwitch.Recurrent.Enabled, 1);
+    EXPECT_EQ(host.atAlarmSwitch.recurrent.enabled, 1);
     page.ToggleSwitch(PageSwitch::OneTimeEnabled);
-    EXPECT_EQ(host.atAlarmSwitch.OneTime.Enabled, 1);
+    EXPECT_EQ(host.atAlarmSwitch.oneTime.enabled, 1);
     page.ToggleSwitch(PageSwitch::RecurrentEnabled);
-    EXPECT_EQ(host.atAlarmSwitch.Recurrent.Enabled, 0);
+    EXPECT_EQ(host.atAlarmSwitch.recurrent.enabled, 0);
     EXPECT_EQ(host.log, (std::vector<std::string>{"AlarmSwitched", "AlarmSwitched", "AlarmSwitched"}));
 }
 
 TEST_F(SettingsPageTest, SaveRunsItsStepsInOrderAndWritesBothFiles) {
-    s.StartWithWindows = 1;
+    s.startWithWindows = 1;
     page.Fill();
     view.edits[PageEdit::RecurrentTime] = "7:5";
     view.edits[PageEdit::OneTimeTime] = "12:3a";
@@ -248,20 +248,20 @@ TEST_F(SettingsPageTest, SaveRunsItsStepsInOrderAndWritesBothFiles) {
 
     EXPECT_EQ(host.log, (std::vector<std::string>{"SaveAlarmPaths", "RedrawInfoPanel", "ApplyStartWithWindows on", "SaveSettings", "hide", "PageAccepted"}));
     // The path file is written before the times are read...
-    EXPECT_EQ(host.atPathSave.Recurrent.SoundFile, "C:\\My Sounds\\wake up.wav");
-    EXPECT_EQ(host.atPathSave.Recurrent.Hour, 0);
+    EXPECT_EQ(host.atPathSave.recurrent.soundFile, "C:\\My Sounds\\wake up.wav");
+    EXPECT_EQ(host.atPathSave.recurrent.hour, 0);
     // ...and the panel redrawn after.
-    EXPECT_EQ(host.atPanelRedraw.Recurrent.Hour, 7);
+    EXPECT_EQ(host.atPanelRedraw.recurrent.hour, 7);
 
     EXPECT_EQ(host.files.Text("orm.txt"), "C:\\My Sounds\\wake up.wav\r\n\r\n\r\nHibernate\r\n");
     ClockSettings saved;
     ASSERT_TRUE(DecodeSettingsFile(host.files.files.at("orm.dat"), saved));
-    EXPECT_EQ(saved.Recurrent.Hour, 7);
-    EXPECT_EQ(saved.Recurrent.Minute, 5);
-    EXPECT_EQ(saved.OneTime.Hour, 12);
-    EXPECT_EQ(saved.OneTime.Minute, 0);
-    EXPECT_EQ(saved.OneTime.Month, 12);
-    EXPECT_EQ(saved.OneTime.Day, 25);
+    EXPECT_EQ(saved.recurrent.hour, 7);
+    EXPECT_EQ(saved.recurrent.minute, 5);
+    EXPECT_EQ(saved.oneTime.hour, 12);
+    EXPECT_EQ(saved.oneTime.minute, 0);
+    EXPECT_EQ(saved.oneTime.month, 12);
+    EXPECT_EQ(saved.oneTime.day, 25);
 
     host.log.clear();
     page.Fill();
@@ -285,14 +285,14 @@ TEST_F(SettingsPageTest, ActionWordsGoIntoTheBoxAndReachTheFieldAtTheSave) {
         {OneTimeShutDown, OneTimeAction, "Shut Down"}, {ClearOneTimeAction, OneTimeAction, ""},
     };
     for (const Word& w : words) {
-        s.Recurrent.AlarmAction = s.OneTime.AlarmAction = "C:\\old.exe";
+        s.recurrent.alarmAction = s.oneTime.alarmAction = "C:\\old.exe";
         page.Fill();
         page.ClickButton(w.button);
         EXPECT_EQ(view.edits[w.box], w.text);
-        EXPECT_EQ(s.Recurrent.AlarmAction, "C:\\old.exe") << "not before the save";
-        EXPECT_EQ(s.OneTime.AlarmAction, "C:\\old.exe");
+        EXPECT_EQ(s.recurrent.alarmAction, "C:\\old.exe") << "not before the save";
+        EXPECT_EQ(s.oneTime.alarmAction, "C:\\old.exe");
         page.Save();
-        const std::string& action = w.box == RecurrentAction ? s.Recurrent.AlarmAction : s.OneTime.AlarmAction;
+        const std::string& action = w.box == RecurrentAction ? s.recurrent.alarmAction : s.oneTime.alarmAction;
         EXPECT_EQ(action, w.text);
     }
 }
@@ -313,10 +313,10 @@ TEST_F(SettingsPageTest, ChoosersUseTheirDialogAndTakeAConfirmedPathAtOnce) {
         EXPECT_EQ(view.choosers, (std::vector<FileChooser>{chooser, chooser}));
         EXPECT_EQ(view.edits[box], "C:\\first choice");
     }
-    EXPECT_EQ(s.Recurrent.SoundFile, "C:\\first choice");
-    EXPECT_EQ(s.Recurrent.AlarmAction, "C:\\first choice");
-    EXPECT_EQ(s.OneTime.SoundFile, "C:\\first choice");
-    EXPECT_EQ(s.OneTime.AlarmAction, "C:\\first choice");
+    EXPECT_EQ(s.recurrent.soundFile, "C:\\first choice");
+    EXPECT_EQ(s.recurrent.alarmAction, "C:\\first choice");
+    EXPECT_EQ(s.oneTime.soundFile, "C:\\first choice");
+    EXPECT_EQ(s.oneTime.alarmAction, "C:\\first choice");
     EXPECT_TRUE(host.log.empty()) << "a choice is not saved";
 }
 
@@ -325,12 +325,12 @@ TEST_F(SettingsPageTest, ChoosersUseTheirDialogAndTakeAConfirmedPathAtOnce) {
 // What a screen reader hears as "checked" is the look: it follows every
 // switch, the weekdays with their letters and smooth motion's 255 included.
 TEST_F(SettingsPageTest, CheckedStateFollowsEachSwitchThroughItsToggles) {
-    s.StartWithWindows = 0;
-    s.ShowSecondHand = s.ShowAmPm = s.HourBeeps = s.ShowDate = s.TellHours = s.ShowAlarm = 0;
-    s.SmoothMotion = 0;
-    s.Recurrent.Enabled = s.Recurrent.MessageOn = s.Recurrent.SoundOn = 0;
-    s.Recurrent.DayFlags = {};
-    s.OneTime.Enabled = s.OneTime.MessageOn = s.OneTime.SoundOn = 0;
+    s.startWithWindows = 0;
+    s.showSecondHand = s.showAmPm = s.hourBeeps = s.showDate = s.tellHours = s.showAlarm = 0;
+    s.smoothMotion = 0;
+    s.recurrent.enabled = s.recurrent.messageOn = s.recurrent.soundOn = 0;
+    s.recurrent.dayFlags = {};
+    s.oneTime.enabled = s.oneTime.messageOn = s.oneTime.soundOn = 0;
     page.Fill();
     for (int i = 0; i < PageSwitchCount; ++i) {
         const auto control = static_cast<PageSwitch>(i);

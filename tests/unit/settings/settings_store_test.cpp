@@ -21,7 +21,7 @@ struct Store {
 
 ClockSettings withSkin(uint8_t skin) {
     ClockSettings settings;
-    settings.SkinIndex = skin;
+    settings.skinIndex = skin;
     return settings;
 }
 
@@ -40,7 +40,7 @@ TEST(SettingsStore, BlockedSaveIsWrittenAtTheNextSaveOfEitherFile) {
 
         s.files.blocked.clear();  // the other program lets go
         ClockSettings later = withSkin(4);
-        later.Recurrent.SoundFile = "C:\\a.wav";
+        later.recurrent.soundFile = "C:\\a.wav";
         if (c.nextSaveIsPathFile)
             s.store.SaveAlarmPaths(later);
         else
@@ -48,7 +48,7 @@ TEST(SettingsStore, BlockedSaveIsWrittenAtTheNextSaveOfEitherFile) {
         EXPECT_FALSE(s.store.SavePending());
         ClockSettings read;
         ASSERT_TRUE(s.store.ReadSettings(read));
-        EXPECT_EQ(read.SkinIndex, 4);
+        EXPECT_EQ(read.skinIndex, 4);
     }
 }
 
@@ -61,7 +61,7 @@ TEST(SettingsStore, NewerContentReplacesTheBlockedOne) {
     s.store.SaveAlarmPaths(ClockSettings{});
     ClockSettings read;
     ASSERT_TRUE(s.store.ReadSettings(read));
-    EXPECT_EQ(read.SkinIndex, 6);
+    EXPECT_EQ(read.skinIndex, 6);
     EXPECT_EQ(s.files.writes, 2);  // the settings once, the paths once
 }
 

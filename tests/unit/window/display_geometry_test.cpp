@@ -18,10 +18,34 @@
 #include "gfx/area_resample.h"
 #include "gfx/png_decode.h"
 #include "settings/clock_settings.h"
+#include "settings/settings_page_layout.h"
 #include "window/clock_image_place.h"
 #include "window/frame_file_size.h"
 
 namespace {
+
+// The settings page's and the alarm message's own facts at a scale, held
+// side by side with the clock's: the message's size, the box its time is
+// centred in and how far inside the screen's right and
+// bottom edges its corner lies; the page's size and its edit boxes' em.
+struct OtherWindows {
+    int messageWidth = 0;
+    int messageHeight = 0;
+    IntRect messageTime;
+    int messageRightInset = 0;
+    int messageBottomInset = 0;
+    int pageWidth = 0;
+    int pageHeight = 0;
+    int pageEditFontPixels = 0;
+};
+
+OtherWindows otherWindowsAt(DisplayScale scale) {
+    const MessageLayout message = AlarmMessageLayout(scale);
+    // Where AlarmMessagePlace puts the window on a screen of no size.
+    const MessagePlace origin = AlarmMessagePlace(ScreenRect{}, scale);
+    return {message.width, message.height, message.time, -origin.left, -origin.top,
+            scale.Pixels(PageWidth), scale.Pixels(PageHeight), scale.Pixels(PageEditFontPixels)};
+}
 
 constexpr int testedDpis[] = {96, 120, 144, 168, 192};
 
@@ -78,6 +102,7 @@ PointF inkShift(const Bitmap32& normal, const Bitmap32& scaled, double factor) {
 
 TEST(DisplayGeometry, AtNinetySixDpiIsTodaysProgram) {
     const DisplayGeometry g = GeometryAt(DisplayScale());
+    const OtherWindows o = otherWindowsAt(g.scale);
     EXPECT_EQ(g.pictures.set, AssetSet::Normal);
     EXPECT_FALSE(g.pictures.Resampled());
     EXPECT_EQ(g.windowWidth, InitialWindowWidth);
@@ -104,21 +129,21 @@ TEST(DisplayGeometry, AtNinetySixDpiIsTodaysProgram) {
     }
 
     const Bitmap32 message = assetFile("message/alarm.png");
-    EXPECT_EQ(g.messageWidth, message.Width());
-    EXPECT_EQ(g.messageHeight, message.Height());
+    EXPECT_EQ(o.messageWidth, message.Width());
+    EXPECT_EQ(o.messageHeight, message.Height());
     const MessagePlace place = AlarmMessagePlace(ScreenRect{0, 0, 1920, 1080});
-    EXPECT_EQ(g.messageRightInset, 1920 - place.Left);
-    EXPECT_EQ(g.messageBottomInset, 1080 - place.Top);
+    EXPECT_EQ(o.messageRightInset, 1920 - place.left);
+    EXPECT_EQ(o.messageBottomInset, 1080 - place.top);
 
-    EXPECT_EQ(g.pageWidth, PageWidth);
-    EXPECT_EQ(g.pageHeight, PageHeight);
+    EXPECT_EQ(o.pageWidth, PageWidth);
+    EXPECT_EQ(o.pageHeight, PageHeight);
     for (int i = 0; i < PageButtonCount; ++i) {
         const PageRect place = ButtonAt(static_cast<PageButton>(i)).place;
-        EXPECT_EQ(g.PagePlace(place), place);
+        EXPECT_EQ(PagePlaceAt(place, g.scale), place);
     }
     for (int i = 0; i < PageEditCount; ++i) {
         const PageRect place = EditAt(static_cast<PageEdit>(i)).place;
-        EXPECT_EQ(g.PagePlace(place), place);
+        EXPECT_EQ(PagePlaceAt(place, g.scale), place);
     }
 }
 
@@ -144,6 +169,7 @@ TEST(DisplayGeometry, TableAtEachScale) {
     };
     for (const Row& r : rows) {
         const DisplayGeometry g = GeometryAt(DisplayScale(r.dpi));
+        const OtherWindows o = otherWindowsAt(g.scale);
         SCOPED_TRACE(r.dpi);
         EXPECT_EQ(g.windowWidth, r.windowWidth);
         EXPECT_EQ(g.windowHeight, r.windowHeight);
@@ -152,14 +178,14 @@ TEST(DisplayGeometry, TableAtEachScale) {
         EXPECT_EQ(g.cap, r.cap);
         EXPECT_EQ(g.HandPosition(HourHandLayer), r.axis);
         EXPECT_EQ(g.panelFontPixels, r.panelFont);
-        EXPECT_EQ(g.messageWidth, r.messageWidth);
-        EXPECT_EQ(g.messageHeight, r.messageHeight);
-        EXPECT_EQ(g.messageRightInset, r.messageRightInset);
-        EXPECT_EQ(g.messageBottomInset, r.messageBottomInset);
-        EXPECT_EQ(g.messageTime, r.messageTime);
-        EXPECT_EQ(g.pageWidth, r.pageWidth);
-        EXPECT_EQ(g.pageHeight, r.pageHeight);
-        EXPECT_EQ(g.pageEditFontPixels, r.pageFont);
+        EXPECT_EQ(o.messageWidth, r.messageWidth);
+        EXPECT_EQ(o.messageHeight, r.messageHeight);
+        EXPECT_EQ(o.messageRightInset, r.messageRightInset);
+        EXPECT_EQ(o.messageBottomInset, r.messageBottomInset);
+        EXPECT_EQ(o.messageTime, r.messageTime);
+        EXPECT_EQ(o.pageWidth, r.pageWidth);
+        EXPECT_EQ(o.pageHeight, r.pageHeight);
+        EXPECT_EQ(o.pageEditFontPixels, r.pageFont);
     }
 }
 
@@ -167,6 +193,7 @@ TEST(DisplayGeometry, HandsAndShadowsKeepTheirAxesAtEveryScale) {
     const DisplayGeometry normal = GeometryAt(DisplayScale());
     for (int dpi : testedDpis) {
         const DisplayGeometry g = GeometryAt(DisplayScale(dpi));
+        const OtherWindows o = otherWindowsAt(g.scale);
         const double s = g.scale.Factor();
         SCOPED_TRACE(dpi);
         EXPECT_EQ(g.HandPosition(MinuteHandLayer), g.HandPosition(HourHandLayer));
@@ -189,8 +216,8 @@ TEST(DisplayGeometry, HandsAndShadowsKeepTheirAxesAtEveryScale) {
         const IntRect image{0, 0, g.clockImage.Width(), g.clockImage.Height()};
         EXPECT_EQ(Intersect(g.panel, image), g.panel);
         EXPECT_EQ(Intersect(g.cap, image), g.cap);
-        EXPECT_GT(g.messageRightInset, g.messageWidth);
-        EXPECT_GT(g.messageBottomInset, g.messageHeight);
+        EXPECT_GT(o.messageRightInset, o.messageWidth);
+        EXPECT_GT(o.messageBottomInset, o.messageHeight);
     }
 }
 
@@ -198,17 +225,18 @@ TEST(DisplayGeometry, PageControlsNeverMeetWhereTheyAreApartAtNinetySixDpi) {
     std::vector<PageRect> places;
     for (int i = 0; i < PageSwitchCount; ++i) places.push_back(SwitchPlace(static_cast<PageSwitch>(i)));
     for (int i = 0; i < PageEditCount; ++i)
-        if (static_cast<PageEdit>(i) != PageEdit::FocusParking) places.push_back(EditAt(static_cast<PageEdit>(i)).place);
+        if (static_cast<PageEdit>(i) != PageEdit::OffPageFocus) places.push_back(EditAt(static_cast<PageEdit>(i)).place);
     for (int i = 0; i < PageButtonCount; ++i) places.push_back(ButtonAt(static_cast<PageButton>(i)).place);
     const auto edges = [](PageRect r) { return IntRect{r.left, r.top, r.left + r.width, r.top + r.height}; };
     for (int dpi : testedDpis) {
         const DisplayGeometry g = GeometryAt(DisplayScale(dpi));
+        const OtherWindows o = otherWindowsAt(g.scale);
         SCOPED_TRACE(dpi);
         for (size_t a = 0; a < places.size(); ++a) {
-            const IntRect scaled = edges(g.PagePlace(places[a]));
-            EXPECT_EQ(Intersect(scaled, IntRect{0, 0, g.pageWidth, g.pageHeight}), scaled) << a;
+            const IntRect scaled = edges(PagePlaceAt(places[a], g.scale));
+            EXPECT_EQ(Intersect(scaled, IntRect{0, 0, o.pageWidth, o.pageHeight}), scaled) << a;
             for (size_t b = a + 1; b < places.size(); ++b) {
-                const IntRect other = edges(g.PagePlace(places[b]));
+                const IntRect other = edges(PagePlaceAt(places[b], g.scale));
                 // Grown by one pixel, a control touching another at 96 DPI touches it still, and no more.
                 const auto grown = [](IntRect r) { return IntRect{r.left, r.top, r.right + 1, r.bottom + 1}; };
                 EXPECT_EQ(Intersect(grown(edges(places[a])), grown(edges(places[b]))).Empty(),
@@ -277,7 +305,7 @@ TEST(ScaledPictures, HandsAndCapTurnAboutTheScaledAxis) {
                                   g.scale.Pixels(normalPicture.Height()), PixelAlpha::Straight);
         };
         for (const auto& [folder, hands] : {std::pair{"light", HandSet::Light}, std::pair{"dark", HandSet::Dark}}) {
-            for (int i = 0; i < RotatingLayerCount; ++i) {
+            for (int i = 0; i < TurnedLayerCount; ++i) {
                 const auto layer = static_cast<SceneLayer>(HourShadowLayer + i);
                 const std::string name = std::string("hands/") + folder + "/" + names[i] + ".png";
                 const PointF shift = inkShift(assetFile(name), load(name), s);

@@ -23,7 +23,7 @@ protected:
     Drag drag{busy, windows.pump, windowLeft, windowTop};
 };
 
-const std::vector<std::string> dragStart = {"wait 10", "compose", "composite 255", "main alpha 0", "show frame",
+const std::vector<std::string> dragStart = {"wait 10", "compose", "composite 255", "clock alpha 0", "show frame",
                                             "capture"};
 
 TEST_F(DragTest, PressShowsTheWholeClockInTheFrameWindowAndHoldsTheMark) {
@@ -45,11 +45,11 @@ TEST_F(DragTest, FrameFollowsThePointerAndTheReleasePutsTheClockThere) {
     windows.pointer = {241, 295};
     drag.Move(windows, windows);
     EXPECT_THAT(windows.Take(), ElementsAre("frame to 200,250", "frame to 201,245"));
-    EXPECT_EQ(windows.main, (ScreenPoint{100, 200}));  // the hidden clock window stays put
+    EXPECT_EQ(windows.clock, (ScreenPoint{100, 200}));  // the hidden clock window stays put
 
     drag.Release(windows, windows);
-    EXPECT_THAT(windows.Take(), ElementsAre("release capture", "main to 201,245", "main alpha off", "show main",
-                                            "raise main", "frame 255"));
+    EXPECT_THAT(windows.Take(), ElementsAre("release capture", "clock to 201,245", "clock alpha off", "show clock",
+                                            "raise clock", "frame 255"));
     EXPECT_FALSE(drag.Dragging());
     EXPECT_FALSE(busy.Held());
     EXPECT_EQ(windowLeft, 201);
@@ -125,23 +125,25 @@ TEST_F(DragTest, StrayReleaseRunsTheStepsButLeavesTheTicksMark) {
     busy.holder = BusyHolder::Tick;
     windows.frame = {7, 8};
     drag.Release(windows, windows);
-    EXPECT_THAT(windows.Take(), ElementsAre("main to 7,8", "main alpha off", "show main", "raise main", "frame 255"));
+    EXPECT_THAT(windows.Take(), ElementsAre("clock to 7,8", "clock alpha off", "show clock", "raise clock", "frame 255"));
     EXPECT_EQ(windowLeft, 7);
     EXPECT_EQ(busy.holder, BusyHolder::Tick);
 }
 
-TEST_F(DragTest, RightPressOpensTheMenuAtThePointerRaisingOnlyOffTheClockFace) {
-    busy.holder = BusyHolder::Tick;  // not consulted
-    press(MouseButton::Right, PressSource::ClockImage);
-    EXPECT_THAT(windows.Take(), ElementsAre("menu at 140,250"));
+TEST(MenuPress, RightPressOpensTheMenuAtThePointerRaisingOnlyOffTheClockFace) {
+    RecordingWindows windows;
+    const auto menuAt = [&](PressSource source, bool pageOrAlarm) {
+        const ScreenPoint place = RaiseAndPlaceMenu(windows, {source, 40, 50}, pageOrAlarm);
+        return std::to_string(place.x) + "," + std::to_string(place.y);
+    };
+    EXPECT_EQ(menuAt(PressSource::ClockImage, false), "140,250");
+    EXPECT_TRUE(windows.Take().empty());
     for (PressSource sender : {PressSource::FrameWindow, PressSource::ClockWindow}) {
-        press(MouseButton::Right, sender);
-        EXPECT_THAT(windows.Take(), ElementsAre("raise frame", "raise main", "menu at 140,250"));
+        EXPECT_EQ(menuAt(sender, false), "140,250");
+        EXPECT_THAT(windows.Take(), ElementsAre("raise frame", "raise clock"));
     }
-    windows.pageOrAlarm = true;
-    press(MouseButton::Right, PressSource::ClockImage);
-    EXPECT_THAT(windows.Take(), ElementsAre("raise frame", "raise main", "menu at 140,250"));
-    EXPECT_FALSE(drag.Dragging());
+    EXPECT_EQ(menuAt(PressSource::ClockImage, true), "140,250");
+    EXPECT_THAT(windows.Take(), ElementsAre("raise frame", "raise clock"));
 }
 
 struct RouteCase {

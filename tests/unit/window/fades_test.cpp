@@ -37,12 +37,12 @@ std::vector<std::string> expectedFadeIn(unsigned sleep) {
         if (alpha == FadeInAlpha(1)) calls.push_back("under way");
         if (sleep) calls.push_back("sleep " + std::to_string(sleep));
     }
-    calls.insert(calls.end(), {"show main", "frame 255"});
+    calls.insert(calls.end(), {"show clock", "frame 255"});
     return calls;
 }
 
 std::vector<std::string> expectedFadeOut(unsigned sleep) {
-    std::vector<std::string> calls = {"raise main", "compose", "composite 255", "hide main"};
+    std::vector<std::string> calls = {"raise clock", "compose", "composite 255", "hide clock"};
     for (int alpha : fadeOutAlphas()) {
         calls.push_back("composite " + std::to_string(alpha));
         if (sleep) calls.push_back("sleep " + std::to_string(sleep));

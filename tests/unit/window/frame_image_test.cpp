@@ -64,7 +64,7 @@ TEST(ShippedFrameImage, HasTheBuildsLengthAndFramesTheClock) {
     // Premultiplied: no colour channel above its alpha below 240.
     for (int y = 0; y < frame->Height(); ++y)
         for (int x = 0; x < frame->Width(); ++x) {
-            const Color32 p = frame->At(x, y);
+            const Colour32 p = frame->At(x, y);
             if (p.a < 240) {
                 ASSERT_TRUE(p.r <= p.a && p.g <= p.a && p.b <= p.a) << x << "," << y;
             }

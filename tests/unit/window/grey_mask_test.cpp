@@ -36,8 +36,8 @@ TEST(GreyMask, RisesWithAlphaAndReachesOpaqueAt240) {
 
 struct PixelCase {
     uint8_t alpha;
-    Color32 file;  // the PNG's colour
-    Color32 frame;
+    Colour32 file;  // the PNG's colour
+    Colour32 frame;
 };
 
 class FramePixelCases : public testing::TestWithParam<PixelCase> {};

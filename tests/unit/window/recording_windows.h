@@ -1,4 +1,4 @@
-// A ClockWindows, DragInput and message pump that write down what is asked of them.
+// A FadeAndDragHost, DragInput and message pump that write down what is asked of them.
 #pragma once
 
 #include <functional>
@@ -6,30 +6,30 @@
 #include <vector>
 
 #include "fakes/recording_pump.h"
-#include "window/clock_windows.h"
+#include "window/fade_and_drag_host.h"
 #include "window/drag.h"
 
-class RecordingWindows : public ClockWindows, public DragInput {
+class RecordingWindows : public FadeAndDragHost, public DragInput {
 public:
-    void ComposeClockImage() override { log("compose"); }
+    void ComposeFrameAndClock() override { log("compose"); }
     void ShowComposite(uint8_t alpha) override {
         log("composite " + std::to_string(alpha));
         now += compositeCost;
     }
-    void ShowFrameBitmap(uint8_t alpha) override { log("frame " + std::to_string(alpha)); }
-    void SetMainAlpha(bool on, uint8_t value) override {
-        log(on ? "main alpha " + std::to_string(value) : "main alpha off");
+    void ShowPlainFrame(uint8_t alpha) override { log("frame " + std::to_string(alpha)); }
+    void SetClockAlpha(bool on, uint8_t value) override {
+        log(on ? "clock alpha " + std::to_string(value) : "clock alpha off");
     }
-    void ShowMain() override { log("show main"); }
-    void HideMain() override { log("hide main"); }
-    void BringMainToFront() override { log("raise main"); }
+    void ShowClock() override { log("show clock"); }
+    void HideClock() override { log("hide clock"); }
+    void BringClockToFront() override { log("raise clock"); }
     void ShowFrame() override { log("show frame"); }
     void BringFrameToFront() override { log("raise frame"); }
-    ScreenPoint MainPlace() override { return main; }
+    ScreenPoint ClockPlace() override { return clock; }
     ScreenPoint FramePlace() override { return frame; }
-    void MoveMain(ScreenPoint p) override {
-        main = p;
-        log("main to " + std::to_string(p.x) + "," + std::to_string(p.y));
+    void MoveClock(ScreenPoint p) override {
+        clock = p;
+        log("clock to " + std::to_string(p.x) + "," + std::to_string(p.y));
     }
     void MoveFrame(ScreenPoint p) override {
         frame = p;
@@ -46,17 +46,14 @@ public:
     void CaptureMouse() override { log("capture"); }
     void ReleaseMouse() override { log("release capture"); }
     bool ButtonDown(MouseButton) override { return buttonDown; }
-    bool PageOrAlarmVisible() override { return pageOrAlarm; }
-    void OpenMenuAt(ScreenPoint p) override { log("menu at " + std::to_string(p.x) + "," + std::to_string(p.y)); }
 
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
 
     std::vector<std::string> calls;
-    ScreenPoint main{100, 200};
+    ScreenPoint clock{100, 200};
     ScreenPoint frame{100, 200};
     ScreenPoint pointer{150, 260};
     bool buttonDown = true;
-    bool pageOrAlarm = false;
     // A clock that only sleeps and showing a composite move on.
     uint64_t now = 1000;
     unsigned compositeCost = 0;

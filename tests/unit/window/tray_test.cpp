@@ -10,41 +10,41 @@ namespace {
 
 TEST(TrayTooltip, EnabledAlarmShowsItsTime) {
     RecurrentAlarm alarm;
-    alarm.Enabled = 1;
-    alarm.Hour = 7;
-    alarm.Minute = 30;
+    alarm.enabled = 1;
+    alarm.hour = 7;
+    alarm.minute = 30;
     EXPECT_EQ(TrayTooltipText(alarm, 14, 5), "Orlimo\r\nTime    14 : 05\r\nAlarm  07 : 30");
-    alarm.Enabled = 255;
+    alarm.enabled = 255;
     EXPECT_EQ(TrayTooltipText(alarm, 0, 0), "Orlimo\r\nTime    00 : 00\r\nAlarm  07 : 30");
 }
 
 TEST(TrayTooltip, DisabledAlarmSaysSo) {
     RecurrentAlarm alarm;
-    alarm.Hour = 7;
-    alarm.Minute = 30;
+    alarm.hour = 7;
+    alarm.minute = 30;
     EXPECT_EQ(TrayTooltipText(alarm, 9, 3), "Orlimo\r\nTime  09 : 03\r\nAlarm disabled");
     EXPECT_EQ(TrayTooltipText(alarm, 23, 59), "Orlimo\r\nTime  23 : 59\r\nAlarm disabled");
 }
 
 TEST(TrayTooltip, GoesToTheShellOnlyWhenItsTextChanges) {
     RecurrentAlarm alarm;
-    alarm.Hour = 7;
-    alarm.Minute = 30;
+    alarm.hour = 7;
+    alarm.minute = 30;
     TrayTooltip tooltip;
-    EXPECT_EQ(tooltip.Changed(alarm, 9, 3), "Orlimo\r\nTime  09 : 03\r\nAlarm disabled");
+    EXPECT_EQ(tooltip.TextIfChanged(alarm, 9, 3), "Orlimo\r\nTime  09 : 03\r\nAlarm disabled");
     // The same minute again, as every run of a smooth-motion second asks.
-    EXPECT_EQ(tooltip.Changed(alarm, 9, 3), std::nullopt);
-    EXPECT_EQ(tooltip.Changed(alarm, 9, 3), std::nullopt);
-    EXPECT_EQ(tooltip.Changed(alarm, 9, 4), "Orlimo\r\nTime  09 : 04\r\nAlarm disabled");
+    EXPECT_EQ(tooltip.TextIfChanged(alarm, 9, 3), std::nullopt);
+    EXPECT_EQ(tooltip.TextIfChanged(alarm, 9, 3), std::nullopt);
+    EXPECT_EQ(tooltip.TextIfChanged(alarm, 9, 4), "Orlimo\r\nTime  09 : 04\r\nAlarm disabled");
     // The alarm switched on within the minute shows at once.
-    alarm.Enabled = 1;
-    EXPECT_EQ(tooltip.Changed(alarm, 9, 4), "Orlimo\r\nTime    09 : 04\r\nAlarm  07 : 30");
-    alarm.Minute = 45;
-    EXPECT_EQ(tooltip.Changed(alarm, 9, 4), "Orlimo\r\nTime    09 : 04\r\nAlarm  07 : 45");
-    EXPECT_EQ(tooltip.Changed(alarm, 9, 4), std::nullopt);
+    alarm.enabled = 1;
+    EXPECT_EQ(tooltip.TextIfChanged(alarm, 9, 4), "Orlimo\r\nTime    09 : 04\r\nAlarm  07 : 30");
+    alarm.minute = 45;
+    EXPECT_EQ(tooltip.TextIfChanged(alarm, 9, 4), "Orlimo\r\nTime    09 : 04\r\nAlarm  07 : 45");
+    EXPECT_EQ(tooltip.TextIfChanged(alarm, 9, 4), std::nullopt);
     // Back to a text shown before still counts as a change.
-    alarm.Minute = 30;
-    EXPECT_EQ(tooltip.Changed(alarm, 9, 4), "Orlimo\r\nTime    09 : 04\r\nAlarm  07 : 30");
+    alarm.minute = 30;
+    EXPECT_EQ(tooltip.TextIfChanged(alarm, 9, 4), "Orlimo\r\nTime    09 : 04\r\nAlarm  07 : 30");
 }
 
 class RecordingTrayHost : public TrayPressHost {
@@ -54,7 +54,7 @@ public:
             if (++waits == clearAfter) busy_.Clear();
         };
     }
-    void RestoreMainWindow() override {
+    void RestoreClockWindow() override {
         calls.push_back(busy_.holder == BusyHolder::TrayPress ? "restore under the mark" : "restore");
     }
     std::vector<std::string> calls;

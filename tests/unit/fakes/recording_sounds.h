@@ -6,9 +6,9 @@
 
 #include "alarms/sound_bank.h"
 
-class RecordingPlayers : public PlayerStarter {
+class RecordingSounds : public SoundStarter {
 public:
-    bool StartPlayer(Player player) override {
+    bool StartSound(SoundId player) override {
         attempts.push_back(player);
         if (failuresLeft > 0) {
             --failuresLeft;
@@ -18,10 +18,10 @@ public:
         return true;
     }
 
-    std::vector<Player> attempts;  // every call
-    std::vector<Player> started;   // the calls that succeeded
+    std::vector<SoundId> attempts;  // every call
+    std::vector<SoundId> started;   // the calls that succeeded
     int failuresLeft = 0;          // this many calls fail first
 };
 
 // Failure messages name the player.
-inline void PrintTo(Player player, std::ostream* out) { *out << SoundOf(player).name; }
+inline void PrintTo(SoundId player, std::ostream* out) { *out << SoundOf(player).name; }

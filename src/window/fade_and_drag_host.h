@@ -1,6 +1,6 @@
-// The two windows of the clock as the fades, the drag and the placement
-// commands see them: the colour-key clock window ("main") and the
-// per-pixel-alpha frame window under it ("frame").
+// What the fades and the drag need from the two windows of the clock: the
+// colour-keyed clock window and the per-pixel-alpha frame window under it,
+// and a clock and a sleep of their own so that the tests can fake time.
 #pragma once
 
 #include <cstdint>
@@ -13,31 +13,31 @@ struct ScreenPoint {
 
 enum class MouseButton { Left, Middle, Right };
 
-class ClockWindows {
+class FadeAndDragHost {
 public:
-    virtual ~ClockWindows() = default;
+    virtual ~FadeAndDragHost() = default;
 
     // Builds the composite: the frame image with the clock window's current
     // pixels over it, kept for ShowComposite.
-    virtual void ComposeClockImage() = 0;
+    virtual void ComposeFrameAndClock() = 0;
     // The frame window shows the composite at this constant alpha. A fade's
     // steps reuse one composite and change only the alpha.
     virtual void ShowComposite(uint8_t alpha) = 0;
     // The frame window shows the plain frame image at this alpha; the
     // composite is no longer needed.
-    virtual void ShowFrameBitmap(uint8_t alpha) = 0;
+    virtual void ShowPlainFrame(uint8_t alpha) = 0;
 
     // The clock window's whole-window alpha, on with a value or off.
-    virtual void SetMainAlpha(bool on, uint8_t value) = 0;
+    virtual void SetClockAlpha(bool on, uint8_t value) = 0;
     // Shows the clock window and makes it the active window.
-    virtual void ShowMain() = 0;
-    virtual void HideMain() = 0;
-    virtual void BringMainToFront() = 0;
+    virtual void ShowClock() = 0;
+    virtual void HideClock() = 0;
+    virtual void BringClockToFront() = 0;
     virtual void ShowFrame() = 0;
     virtual void BringFrameToFront() = 0;
-    virtual ScreenPoint MainPlace() = 0;
+    virtual ScreenPoint ClockPlace() = 0;
     virtual ScreenPoint FramePlace() = 0;
-    virtual void MoveMain(ScreenPoint place) = 0;
+    virtual void MoveClock(ScreenPoint place) = 0;
     virtual void MoveFrame(ScreenPoint place) = 0;
 
     // Dispatches every pending window message once.

@@ -18,29 +18,31 @@
 #include "platform/pump_wait.h"
 #include "platform/screen_rect.h"
 #include "window/clock_image_place.h"
-#include "window/clock_windows.h"
+#include "window/fade_and_drag_host.h"
 #include "window/display_geometry.h"
 #include "window/drag.h"
 #include "window/frame_image.h"
 #include "window/frame_window_win.h"
+#include "window/mouse_routing.h"
 #include "window/placement_commands.h"
 
 // What the two windows need from the program around them.
-class DesktopWindowsOwner {
+class ClockOnDesktopOwner {
 public:
-    virtual ~DesktopWindowsOwner() = default;
-    // Draws the clock window's client area, see-through colour included.
-    virtual void PaintClockWindow(HDC dc, const RECT& client) = 0;
+    virtual ~ClockOnDesktopOwner() = default;
+    // The clock image the clock window shows (at clockImage in it); none
+    // before the scene is built.
+    virtual const Bitmap32* ClockImage() = 0;
     // While the settings page or the alarm message is open, a right press on
     // the clock image also brings the clock to the front.
     virtual bool PageOrAlarmVisible() = 0;
     virtual void OpenMenuAt(ScreenPoint place) = 0;
 };
 
-class DesktopWindows : private ClockWindows, private DragInput, private FrameMouse {
+class ClockOnDesktop : private FadeAndDragHost, private DragInput, private FrameMouse {
 public:
     // A drag's new place goes to windowLeft and windowTop.
-    DesktopWindows(DesktopWindowsOwner& owner, BusyMark& busy, MessagePump& pump, int32_t& windowLeft,
+    ClockOnDesktop(ClockOnDesktopOwner& owner, BusyMark& busy, MessagePump& pump, int32_t& windowLeft,
                    int32_t& windowTop)
         : owner_(owner), pump_(pump), drag_(busy, pump, windowLeft, windowTop) {}
 
@@ -77,19 +79,19 @@ public:
     void CaptureLost();
 
 private:
-    // ClockWindows
-    void ComposeClockImage() override;
+    // FadeAndDragHost
+    void ComposeFrameAndClock() override;
     void ShowComposite(uint8_t alpha) override;
-    void ShowFrameBitmap(uint8_t alpha) override;
-    void SetMainAlpha(bool on, uint8_t value) override;
-    void ShowMain() override;
-    void HideMain() override;
-    void BringMainToFront() override;
+    void ShowPlainFrame(uint8_t alpha) override;
+    void SetClockAlpha(bool on, uint8_t value) override;
+    void ShowClock() override;
+    void HideClock() override;
+    void BringClockToFront() override;
     void ShowFrame() override;
     void BringFrameToFront() override;
-    ScreenPoint MainPlace() override;
+    ScreenPoint ClockPlace() override;
     ScreenPoint FramePlace() override;
-    void MoveMain(ScreenPoint place) override;
+    void MoveClock(ScreenPoint place) override;
     void MoveFrame(ScreenPoint place) override;
     void DispatchPending() override;
     void Sleep(unsigned milliseconds) override;
@@ -100,8 +102,9 @@ private:
     void CaptureMouse() override;
     void ReleaseMouse() override;
     bool ButtonDown(MouseButton button) override;
-    bool PageOrAlarmVisible() override { return owner_.PageOrAlarmVisible(); }
-    void OpenMenuAt(ScreenPoint place) override { owner_.OpenMenuAt(place); }
+
+    // A right press opens the menu; the other buttons go to the drag.
+    void Press(const RoutedPress& press, MouseButton button);
 
     // FrameMouse: the frame window's presses go to the same drag.
     void FrameMouseDown(MouseButton button, int x, int y) override;
@@ -109,12 +112,7 @@ private:
     void FrameMouseUp() override { MouseReleased(); }
     void FrameCaptureLost() override { CaptureLost(); }
 
-    // What the clock window paints, see-through colour included, drawn
-    // straight into a bitmap: it does not depend on the window being
-    // visible or opaque.
-    Bitmap32 readClockWindowPixels();
-
-    DesktopWindowsOwner& owner_;
+    ClockOnDesktopOwner& owner_;
     MessagePump& pump_;
     HWND clock_ = nullptr;
     IntRect clockImage_ = NormalClockImage;  // in the clock window, at the scale shown
