@@ -266,6 +266,18 @@ class AccessibilityTest(h.ProgramTest):
             else:
                 self.addCleanup(h.run, ["wine", "reg", "delete", COLORS_KEY, "/v", name, "/f"], check=False)
         self.addCleanup(h.run, ["wine", "reg", "delete", HIGH_CONTRAST_KEY, "/f"], check=False)
+        # A program started now should get the scheme; once, in a new prefix,
+        # Wine still handed out its own colours, so the session starts afresh then.
+        indices = {"Window": 5, "WindowText": 8, "Hilight": 13, "HilightText": 14, "Menu": 4, "MenuText": 7}
+        wanted = {str(indices[name]): " ".join(map(str, rgb)) for name, rgb in SCHEME.items()}
+
+        def scheme_given():
+            return dict(map(tuple, h.probe("syscolours"))) == wanted
+
+        if not scheme_given():
+            h.restart_wine()
+            h.ensure_session()
+            h.wait_for(scheme_given, what="Wine's system colours from the scheme")
 
     def test_high_contrast_gives_boxes_rings_and_menu_the_users_colours(self):
         self.use_colour_scheme()

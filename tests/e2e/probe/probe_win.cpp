@@ -25,6 +25,7 @@
 //   orlimo_probe shortcut FILE      a shortcut's target, arguments, working folder and icon
 //   orlimo_probe shellicon FILE BMP the small icon the shell shows for the file, as a picture
 //   orlimo_probe highcontrastchanged   tells every window that high contrast was turned on or off
+//   orlimo_probe syscolours         the system colours a program started now gets
 //   orlimo_probe accessible HWND    the window's accessible object and its children, as a
 //                                   screen reader reads them, and which has the focus
 //   orlimo_probe accessibleaction HWND CHILD   runs a child's default action
@@ -440,6 +441,15 @@ int probe(int argc, wchar_t** argv) {
                    ? 0
                    : 1;
     }
+    if (argc >= 2 && std::wstring(argv[1]) == L"syscolours") {
+        // The system colours a program started now gets, as "index<TAB>r g b".
+        for (int index : {COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT, COLOR_MENU,
+                          COLOR_MENUTEXT}) {
+            const COLORREF colour = GetSysColor(index);
+            wprintf(L"%d\t%d %d %d\n", index, GetRValue(colour), GetGValue(colour), GetBValue(colour));
+        }
+        return 0;
+    }
     if (argc >= 3 && std::wstring(argv[1]) == L"accessible") {
         return PrintAccessibleTree(handleOf(argv[2]));
     }
@@ -456,7 +466,7 @@ int probe(int argc, wchar_t** argv) {
                      L"press HWND TEXT | close HWND... | rightpress CLASS | "
                      L"endsession HWND | tooltips | cancelmode HWND | backdrop L T W H | fade CLASS | "
                      L"hold FILE SECONDS read|none | resources HWND | timer HWND HANDLE | shortcut FILE | "
-                     L"shellicon FILE BMP | highcontrastchanged | accessible HWND | accessibleaction HWND CHILD | accessiblefocus HWND CHILD | "
+                     L"shellicon FILE BMP | highcontrastchanged | syscolours | accessible HWND | accessibleaction HWND CHILD | accessiblefocus HWND CHILD | "
                      L"accessibleevents HWND SECONDS\n");
     return 2;
 }
