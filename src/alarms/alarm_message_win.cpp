@@ -15,14 +15,14 @@ constexpr UINT FadeStepMilliseconds = 100;
 
 // The picture as a top-down 32-bit DIB section; nullptr when the asset is
 // missing or damaged, and the window then shows a plain grey field.
-HBITMAP loadPicture(DisplayScale scale) {
+GdiObject<HBITMAP> loadPicture(DisplayScale scale) {
     const MessageLayout normal = AlarmMessageLayout(DisplayScale{});
     const auto decoded = BuiltInPictureAt("message/alarm.png", normal.width, normal.height, scale);
-    if (!decoded || decoded->Empty()) return nullptr;
+    if (!decoded || decoded->Empty()) return {};
     const BITMAPINFO info = TopDownBitmapInfo(decoded->Width(), decoded->Height());
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!bitmap) return nullptr;
+    GdiObject<HBITMAP> bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap) return {};
     const size_t size = static_cast<size_t>(decoded->Width()) * decoded->Height() * 4;
     std::copy_n(decoded->Bytes(), size, static_cast<uint8_t*>(bits));
     return bitmap;
@@ -32,8 +32,6 @@ HBITMAP loadPicture(DisplayScale scale) {
 
 AlarmMessageWindow::~AlarmMessageWindow() {
     if (Handle()) KillTimer(Handle(), FadeTimerId);
-    if (picture_) DeleteObject(picture_);
-    if (timeFont_) DeleteObject(timeFont_);
 }
 
 void AlarmMessageWindow::Create() {
@@ -54,12 +52,10 @@ void AlarmMessageWindow::ApplyScale(int dpi) {
     if (timeFont_ && scale == scale_) return;
     scale_ = scale;
     layout_ = AlarmMessageLayout(scale);
-    if (picture_) DeleteObject(picture_);
     picture_ = loadPicture(scale);
-    if (timeFont_) DeleteObject(timeFont_);
-    timeFont_ = CreateFontW(-layout_.fontPixels, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                            L"Arial");
+    timeFont_.Reset(CreateFontW(-layout_.fontPixels, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                                L"Arial"));
 }
 
 void AlarmMessageWindow::ShowAlarmMessage(AlarmKind alarm, uint8_t hour, uint8_t minute,
@@ -96,18 +92,17 @@ void AlarmMessageWindow::OnContextMenu(POINT at, bool fromKeyboard) {
         GetWindowRect(Handle(), &bounds);
         at = {bounds.left + layout_.time.left, bounds.top + layout_.time.bottom};
     }
-    HMENU menu = CreatePopupMenu();
+    const MenuHandle menu(CreatePopupMenu());
     if (!menu) return;
     for (const MessageMenuItem& item : MessageMenu) {
-        if (item.choice == MessageChoice::Dismiss) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(item.choice), Widen(item.caption).c_str());
+        if (item.choice == MessageChoice::Dismiss) AppendMenuW(menu.Get(), MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(menu.Get(), MF_STRING, static_cast<UINT_PTR>(item.choice), Widen(item.caption).c_str());
     }
     // The menu closes on a click elsewhere only when its owner is in the foreground.
     SetForegroundWindow(Handle());
     const auto choice = static_cast<MessageChoice>(TrackPopupMenuEx(
-        menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y, Handle(), nullptr));
+        menu.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y, Handle(), nullptr));
     PostMessageW(Handle(), WM_NULL, 0, 0);
-    DestroyMenu(menu);
     if (choice == MessageChoice::None) return;
     const std::vector<AlarmKind> alarms = alarmsShown_;
     HideMessage();
@@ -189,16 +184,15 @@ LRESULT AlarmMessageWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
 
 void AlarmMessageWindow::Paint(HDC dc, const RECT& client) {
     if (picture_) {
-        HDC pictureDc = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(pictureDc, picture_);
-        BitBlt(dc, 0, 0, layout_.width, layout_.height, pictureDc, 0, 0, SRCCOPY);
-        SelectObject(pictureDc, old);
-        DeleteDC(pictureDc);
+        const MemoryDc pictureDc(CreateCompatibleDC(dc));
+        HGDIOBJ old = SelectObject(pictureDc.Get(), picture_.Get());
+        BitBlt(dc, 0, 0, layout_.width, layout_.height, pictureDc.Get(), 0, 0, SRCCOPY);
+        SelectObject(pictureDc.Get(), old);
     } else {
         FillRect(dc, &client, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     }
 
-    HGDIOBJ oldFont = SelectObject(dc, timeFont_);
+    HGDIOBJ oldFont = SelectObject(dc, timeFont_.Get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
     RECT timeRect{layout_.time.left, layout_.time.top, layout_.time.right, layout_.time.bottom};

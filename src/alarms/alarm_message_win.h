@@ -13,6 +13,7 @@
 #include "alarms/alarm_message.h"
 #include "alarms/alarm_scheduler.h"
 #include "platform/accessible_object_win.h"
+#include "platform/owned_handle_win.h"
 #include "platform/screen_rect.h"
 #include "platform/window_win.h"
 
@@ -63,8 +64,8 @@ private:
 
     DisplayScale scale_;
     MessageLayout layout_ = AlarmMessageLayout(scale_);
-    HBITMAP picture_ = nullptr;  // the window's size
-    HFONT timeFont_ = nullptr;
+    GdiObject<HBITMAP> picture_;  // the window's size
+    GdiObject<HFONT> timeFont_;
     std::wstring timeText_ = L"00:00";
     MessageFade fade_;
     bool pressedOnPicture_ = false;

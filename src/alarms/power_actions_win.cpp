@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/owned_handle_win.h"
 #include "platform/system_function_win.h"
 #include "platform/wide_text_win.h"
 
@@ -37,18 +38,18 @@ bool SuspendMachine(bool hibernate, bool forceCritical, bool disableWakeEvent) {
 }
 
 bool ShutDownMachine(UINT flags) {
-    HANDLE token = nullptr;
-    if (OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) {
+    HANDLE opened = nullptr;
+    if (OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &opened)) {
+        const KernelHandle token(opened);
         TOKEN_PRIVILEGES privileges{};
         if (LookupPrivilegeValueW(nullptr, SE_SHUTDOWN_NAME, &privileges.Privileges[0].Luid)) {
             privileges.PrivilegeCount = 1;
             privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
             TOKEN_PRIVILEGES previous{};
             DWORD returnedLength = 0;
-            AdjustTokenPrivileges(token, FALSE, &privileges, sizeof(privileges), &previous,
+            AdjustTokenPrivileges(token.Get(), FALSE, &privileges, sizeof(privileges), &previous,
                                   &returnedLength);
         }
-        CloseHandle(token);
     }
     // Asked for even when the privilege could not be enabled.
     return ExitWindowsEx(flags, 0) != 0;

@@ -6,6 +6,7 @@
 #include "alarms/alarm_message_win.h"
 #include "app/clock_window_win.h"
 #include "platform/message_loop_win.h"
+#include "platform/owned_handle_win.h"
 #include "settings/settings_page_win.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -13,10 +14,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // from the system folder, never from the program's own folder (the zip
     // may be unpacked where someone left a winmm.dll or version.dll).
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
-    HANDLE mutex = CreateMutexW(nullptr, FALSE, L"Orlimo");
+    // Held while the program runs: a second start finds it and ends.
+    const KernelHandle mutex(CreateMutexW(nullptr, FALSE, L"Orlimo"));
     if (!mutex || GetLastError() == ERROR_ALREADY_EXISTS) {
         MessageBeep(0);
-        if (mutex) CloseHandle(mutex);
         return 0;
     }
 

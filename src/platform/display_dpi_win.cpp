@@ -1,6 +1,7 @@
 // The DPI queries, each found at run time in the system's libraries.
 #include "platform/display_dpi_win.h"
 
+#include "platform/owned_handle_win.h"
 #include "platform/system_function_win.h"
 
 namespace {
@@ -14,10 +15,7 @@ constexpr int EffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
 
 int screenDpi() {
     int dpi = 0;
-    if (HDC screen = GetDC(nullptr)) {
-        dpi = GetDeviceCaps(screen, LOGPIXELSY);
-        ReleaseDC(nullptr, screen);
-    }
+    if (const ScreenDc screen(GetDC(nullptr)); screen) dpi = GetDeviceCaps(screen.Get(), LOGPIXELSY);
     return dpi > 0 ? dpi : BaseDpi;
 }
 

@@ -1,35 +1,43 @@
-// Owners of GDI objects, memory device contexts and kernel handles: each
-// gives back what it holds when it goes or is handed another, so a create
-// cannot lose its delete.
+// Owners of GDI objects, device contexts, icons, menus, registry keys and
+// kernel handles: each gives back what it holds when it goes or is handed another,
+// so a create cannot lose its delete.
 #pragma once
 
 #include <windows.h>
 
 #include <utility>
 
-template <typename Handle, typename Release>
+// The value that holds nothing: null for most handles.
+template <typename Handle>
+struct NullHandle {
+    static Handle Value() { return Handle{}; }
+};
+
+template <typename Handle, typename GiveBack, typename Empty = NullHandle<Handle>>
 class OwnedHandle {
 public:
     OwnedHandle() = default;
     explicit OwnedHandle(Handle handle) : handle_(handle) {}
-    OwnedHandle(OwnedHandle&& other) noexcept : handle_(std::exchange(other.handle_, Handle{})) {}
+    OwnedHandle(OwnedHandle&& other) noexcept : handle_(other.Release()) {}
     OwnedHandle& operator=(OwnedHandle&& other) noexcept {
-        Reset(std::exchange(other.handle_, Handle{}));
+        Reset(other.Release());
         return *this;
     }
     OwnedHandle(const OwnedHandle&) = delete;
     OwnedHandle& operator=(const OwnedHandle&) = delete;
     ~OwnedHandle() { Reset(); }
 
-    void Reset(Handle handle = Handle{}) {
-        if (handle_) Release{}(handle_);
+    void Reset(Handle handle = Empty::Value()) {
+        if (*this) GiveBack{}(handle_);
         handle_ = handle;
     }
+    // Hands the handle to a new owner (a menu its submenu, say).
+    Handle Release() { return std::exchange(handle_, Empty::Value()); }
     Handle Get() const { return handle_; }
-    explicit operator bool() const { return handle_ != Handle{}; }
+    explicit operator bool() const { return handle_ != Empty::Value(); }
 
 private:
-    Handle handle_{};
+    Handle handle_ = Empty::Value();
 };
 
 // The releases are called through these rather than taken by address: the
@@ -41,12 +49,34 @@ struct DeleteGdiObject {
 struct DeleteMemoryDc {
     void operator()(HDC dc) const { DeleteDC(dc); }
 };
+struct ReleaseScreenDc {
+    void operator()(HDC dc) const { ReleaseDC(nullptr, dc); }
+};
+struct DestroyIconHandle {
+    void operator()(HICON icon) const { DestroyIcon(icon); }
+};
+struct DestroyMenuAndSubmenus {
+    void operator()(HMENU menu) const { DestroyMenu(menu); }
+};
+struct CloseRegistryKey {
+    void operator()(HKEY key) const { RegCloseKey(key); }
+};
 struct CloseKernelHandle {
     void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+// CreateFileW fails with INVALID_HANDLE_VALUE, not null.
+struct InvalidHandleValue {
+    static HANDLE Value() { return INVALID_HANDLE_VALUE; }
 };
 
 template <typename Object>
 using GdiObject = OwnedHandle<Object, DeleteGdiObject>;
 using MemoryDc = OwnedHandle<HDC, DeleteMemoryDc>;
+// The whole screen's device context, from GetDC(nullptr).
+using ScreenDc = OwnedHandle<HDC, ReleaseScreenDc>;
+using IconHandle = OwnedHandle<HICON, DestroyIconHandle>;
+using MenuHandle = OwnedHandle<HMENU, DestroyMenuAndSubmenus>;
+using RegistryKey = OwnedHandle<HKEY, CloseRegistryKey>;
 // For handles whose failure value is null (not INVALID_HANDLE_VALUE).
 using KernelHandle = OwnedHandle<HANDLE, CloseKernelHandle>;
+using FileHandle = OwnedHandle<HANDLE, CloseKernelHandle, InvalidHandleValue>;

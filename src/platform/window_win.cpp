@@ -1,5 +1,7 @@
 #include "platform/window_win.h"
 
+#include "platform/owned_handle_win.h"
+
 Window::~Window() {
     if (handle_) {
         SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
@@ -57,15 +59,13 @@ void Window::OnPaint() {
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     if (width > 0 && height > 0) {
-        HDC memory = CreateCompatibleDC(dc);
-        HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        SetViewportOrgEx(memory, -area.left, -area.top, nullptr);
-        Paint(memory, client);
-        BitBlt(dc, area.left, area.top, width, height, memory, area.left, area.top, SRCCOPY);
-        SelectObject(memory, old);
-        DeleteObject(bitmap);
-        DeleteDC(memory);
+        const MemoryDc memory(CreateCompatibleDC(dc));
+        const GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(dc, width, height));
+        HGDIOBJ old = SelectObject(memory.Get(), bitmap.Get());
+        SetViewportOrgEx(memory.Get(), -area.left, -area.top, nullptr);
+        Paint(memory.Get(), client);
+        BitBlt(dc, area.left, area.top, width, height, memory.Get(), area.left, area.top, SRCCOPY);
+        SelectObject(memory.Get(), old);
     }
     EndPaint(handle_, &ps);
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/owned_handle_win.h"
 #include "platform/whole_file_win.h"
 #include "platform/wide_text_win.h"
 
@@ -52,12 +53,10 @@ ReplaceOutcome outcomeOf(DWORD error, const std::wstring& target) {
     case ERROR_WRITE_PROTECT: {
         // A move over a file that another program holds without delete
         // sharing is refused as access denied; the file itself tells which.
-        HANDLE file = CreateFileW(target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file != INVALID_HANDLE_VALUE) {
-            CloseHandle(file);
-            return ReplaceOutcome::AccessDenied;
-        }
+        const FileHandle file(CreateFileW(target.c_str(), DELETE,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (file) return ReplaceOutcome::AccessDenied;
         return GetLastError() == ERROR_SHARING_VIOLATION ? ReplaceOutcome::InUse : ReplaceOutcome::AccessDenied;
     }
     default: return ReplaceOutcome::Failed;
@@ -70,15 +69,17 @@ ReplaceOutcome DataFolderFilesWin::Replace(std::string_view name, std::span<cons
     const std::wstring temporary = folder_ + TemporaryName;
     const std::wstring target = folder_ + Widen(name);
 
-    HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return outcomeOf(GetLastError(), temporary);
-    DWORD written = 0;
-    const bool complete =
-        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-        written == bytes.size() && FlushFileBuffers(file);
-    const DWORD writeError = complete ? ERROR_SUCCESS : GetLastError();
-    CloseHandle(file);
+    bool complete = false;
+    DWORD writeError = ERROR_SUCCESS;
+    {  // closed before the move
+        const FileHandle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file) return outcomeOf(GetLastError(), temporary);
+        DWORD written = 0;
+        complete = WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                   written == bytes.size() && FlushFileBuffers(file.Get());
+        if (!complete) writeError = GetLastError();
+    }
 
     ReplaceOutcome outcome = complete ? ReplaceOutcome::Replaced : outcomeOf(writeError, temporary);
     for (int attempt = 1; complete; ++attempt) {

@@ -33,10 +33,7 @@ std::optional<PageSwitch> switchUnder(int x, int y, DisplayScale scale) {
 
 SettingsPageWindow::SettingsPageWindow() = default;
 
-SettingsPageWindow::~SettingsPageWindow() {
-    if (editFont_) DeleteObject(editFont_);
-    if (editBrush_) DeleteObject(editBrush_);
-}
+SettingsPageWindow::~SettingsPageWindow() = default;
 
 void SettingsPageWindow::Create() {
     // No taskbar button (the program has none), above every normal window.
@@ -50,7 +47,7 @@ void SettingsPageWindow::Create() {
 }
 
 void SettingsPageWindow::OnCreate() {
-    editBrush_ = CreateSolidBrush(EditGround);
+    editBrush_.Reset(CreateSolidBrush(EditGround));
     CreateEdits();
     CreateTooltips();
 }
@@ -109,10 +106,9 @@ void SettingsPageWindow::ApplyScale(int dpi) {
     scale_ = scale;
     SetWindowPos(Handle(), nullptr, 0, 0, scale.Pixels(PageWidth), scale.Pixels(PageHeight),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    if (editFont_) DeleteObject(editFont_);
-    editFont_ = CreateFontW(-scale.Pixels(PageEditFontPixels), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                            L"MS Sans Serif");
+    editFont_.Reset(CreateFontW(-scale.Pixels(PageEditFontPixels), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
+                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif"));
     // Thin inner margins: "00:00" in this font just fits the 42-pixel boxes.
     const int margin = scale.Pixels(1);
     for (int i = 0; i < PageEditCount; ++i) {
@@ -120,7 +116,7 @@ void SettingsPageWindow::ApplyScale(int dpi) {
         if (!box) continue;
         const PageRect place = placeOf(EditAt(static_cast<PageEdit>(i)).place);
         SetWindowPos(box, nullptr, place.left, place.top, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(editFont_), FALSE);
+        SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(editFont_.Get()), FALSE);
         SendMessageW(box, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin));
     }
     if (tooltips_) {
@@ -322,7 +318,7 @@ LRESULT SettingsPageWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
         HDC dc = reinterpret_cast<HDC>(wParam);
         SetTextColor(dc, EditInk);
         SetBkColor(dc, EditGround);
-        return reinterpret_cast<LRESULT>(editBrush_);
+        return reinterpret_cast<LRESULT>(editBrush_.Get());
     }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:

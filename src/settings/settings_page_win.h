@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/accessible_object_win.h"
+#include "platform/owned_handle_win.h"
 #include "platform/window_win.h"
 #include "settings/flat_buttons.h"
 #include "settings/page_access.h"
@@ -98,8 +99,8 @@ private:
     std::array<WNDPROC, PageEditCount> editProcs_{};
     std::array<std::wstring, FileChooserCount> lastChoices_;  // each chooser opens on its last choice
     HWND tooltips_ = nullptr;
-    HFONT editFont_ = nullptr;
-    HBRUSH editBrush_ = nullptr;
+    GdiObject<HFONT> editFont_;
+    GdiObject<HBRUSH> editBrush_;
     HWND lastFocus_ = nullptr;
     bool placed_ = false;
     bool askedBeforeCreated_ = false;

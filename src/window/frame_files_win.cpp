@@ -2,6 +2,7 @@
 // up to a bound, and the message box that reports a problem.
 #include "window/frame_files_win.h"
 
+#include "platform/owned_handle_win.h"
 #include "platform/whole_file_win.h"
 #include "platform/wide_text_win.h"
 #include "window/display_geometry.h"
@@ -17,13 +18,11 @@ bool isFile(const std::wstring& path) {
 
 std::optional<uint64_t> FrameFileLength(const std::wstring& path) {
     if (!isFile(path)) return std::nullopt;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return std::nullopt;  // the loader reports it
+    const FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return std::nullopt;  // the loader reports it
     LARGE_INTEGER size{};
-    const bool known = GetFileSizeEx(file, &size);
-    CloseHandle(file);
-    if (!known) return std::nullopt;
+    if (!GetFileSizeEx(file.Get(), &size)) return std::nullopt;
     return static_cast<uint64_t>(size.QuadPart);
 }
 

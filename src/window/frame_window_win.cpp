@@ -75,7 +75,6 @@ void FramePicture::Show(HWND window, uint8_t alpha) const {
     SIZE size{place.right - place.left, place.bottom - place.top};
     POINT source{0, 0};
     BLENDFUNCTION blend{AC_SRC_OVER, 0, alpha, AC_SRC_ALPHA};
-    HDC screen = GetDC(nullptr);
-    UpdateLayeredWindow(window, screen, &destination, &size, memory_.Get(), &source, 0, &blend, ULW_ALPHA);
-    ReleaseDC(nullptr, screen);
+    const ScreenDc screen(GetDC(nullptr));
+    UpdateLayeredWindow(window, screen.Get(), &destination, &size, memory_.Get(), &source, 0, &blend, ULW_ALPHA);
 }

@@ -35,13 +35,10 @@ void copyCut(wchar_t (&field)[Size], const std::wstring& text) {
 
 }  // namespace
 
-TrayIcon::~TrayIcon() {
-    Remove();
-    if (icon_) DestroyIcon(icon_);
-}
+TrayIcon::~TrayIcon() { Remove(); }
 
 void TrayIcon::Add(HWND owner, UINT callbackMessage) {
-    if (!icon_) icon_ = loadTrayIcon();
+    if (!icon_) icon_.Reset(loadTrayIcon());
     // A tooltip set before the icon is added comes along with it.
     const std::wstring tip = data_.szTip;
     data_ = {};
@@ -51,7 +48,7 @@ void TrayIcon::Add(HWND owner, UINT callbackMessage) {
     data_.uID = 1;
     data_.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     data_.uCallbackMessage = callbackMessage;
-    data_.hIcon = icon_;
+    data_.hIcon = icon_.Get();
     Shell_NotifyIconW(NIM_ADD, &data_);
 }
 

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "platform/owned_handle_win.h"
+
 class TrayIcon {
 public:
     TrayIcon() = default;
@@ -33,5 +35,5 @@ public:
 
 private:
     NOTIFYICONDATAW data_{};
-    HICON icon_ = nullptr;
+    IconHandle icon_;
 };
