@@ -1,7 +1,6 @@
 #include "app/clock_window_win.h"
 
 #include <windowsx.h>
-#include <shellapi.h>
 
 #include "platform/dib_win.h"
 #include "platform/display_dpi_win.h"
@@ -10,13 +9,11 @@
 #include "platform/monitors_win.h"
 #include "platform/owned_handle_win.h"
 #include "platform/program_path_win.h"
-#include "platform/ui_apartment_win.h"
 #include "platform/wide_text_win.h"
 #include "platform/window_class_names.h"
 #include "window/application_window_win.h"
 #include "window/composite.h"
 #include "window/dpi_change.h"
-#include "window/maker_site.h"
 #include "window/monitor_placement.h"
 #include "window/taskbar_button_win.h"
 
@@ -24,14 +21,6 @@ namespace {
 
 // Presses on the tray icon arrive as this message, the mouse message in lParam.
 constexpr UINT TrayCallbackMessage = WM_APP + 1;
-
-// Opens a page or an address with the program the system associates with
-// it, as large as it can be asked for; the target goes as one file name, so
-// folders with spaces are no matter.
-void OpenMaximized(HWND owner, const std::wstring& target) {
-    EnterUiApartment();
-    ShellExecuteW(owner, nullptr, target.c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
-}
 
 MouseButton buttonOf(UINT message) {
     switch (message) {
@@ -297,54 +286,11 @@ void ClockWindow::OnTrayPress(MouseButton button) {
     }
 }
 
-void ClockWindow::OpenMenuAt(ScreenPoint place) {
-    ShowSnoozesInMenu();
-    RunMenuCommand(menu_.TrackAt(Handle(), {place.x, place.y}));
-}
-
-void ClockWindow::ShowSnoozesInMenu() {
-    std::vector<PopupMenu::LeadingItem> items;
-    for (const AlarmActions::SnoozeShown& snooze : alarms_.PendingSnoozes())
-        items.push_back({snooze.alarm == AlarmKind::Recurrent ? MenuId::CancelRecurrentSnooze
-                                                              : MenuId::CancelOneTimeSnooze,
-                         Widen(CancelSnoozeCaption(snooze.ringsAt))});
-    menu_.SetLeadingItems(items);
-}
+void ClockWindow::OpenMenuAt(ScreenPoint place) { menu_.OpenAt(Handle(), {place.x, place.y}, MenuCommands()); }
 
 void ClockWindow::NoticeWakeReadiness() {
     if (const auto notice = alarms_.CheckWakeReadiness())
         tray_.ShowWarning(Widen(notice->title), Widen(notice->text));
-}
-
-void ClockWindow::RunMenuCommand(MenuId id) {
-    if (const auto skin = SkinOfMenuItem(id)) return SelectSkin(*this, *skin);
-    switch (id) {
-    case MenuId::ShowSettingsPage: return ShowSettingsPage();
-    case MenuId::OpenMakerSite: return OpenMakerSite();
-    case MenuId::MoveToTopRight: return desktop_.MoveToCorner(Corner::TopRight, ClockMonitor());
-    case MenuId::MoveToBottomRight: return desktop_.MoveToCorner(Corner::BottomRight, ClockMonitor());
-    case MenuId::MoveToTopLeft: return desktop_.MoveToCorner(Corner::TopLeft, ClockMonitor());
-    case MenuId::MoveToBottomLeft: return desktop_.MoveToCorner(Corner::BottomLeft, ClockMonitor());
-    case MenuId::ToggleStayOnTop: return ToggleStayOnTop();
-    case MenuId::OpenHelpPage: return OpenHelpPage();
-    case MenuId::Exit: return Exit();
-    case MenuId::CancelRecurrentSnooze: return alarms_.CancelSnooze(AlarmKind::Recurrent);
-    case MenuId::CancelOneTimeSnooze: return alarms_.CancelSnooze(AlarmKind::OneTime);
-    default: return;  // the menu closed without a choice
-    }
-}
-
-void ClockWindow::ShowSettingsPage() { settingsPage_.ShowPage(); }
-
-void ClockWindow::OpenMakerSite() { OpenMaximized(Handle(), Widen(AssembleMakerSite(ScrambledMakerSite()))); }
-
-void ClockWindow::OpenHelpPage() { OpenMaximized(Handle(), programFolder_ + L"orm.htm"); }
-
-void ClockWindow::ToggleStayOnTop() {
-    ClockSettings& s = settings_.Record();
-    s.stayOnTop = ToggledByMenu(s.stayOnTop);
-    ApplyStayOnTop(s.stayOnTop != 0);
-    SaveSettingsAndRearmWake();
 }
 
 void ClockWindow::Exit() {
@@ -423,8 +369,6 @@ void ClockWindow::RedrawInfoPanel() {
     face_.RedrawInfoPanel(settings_.Record(), tick_.Panel(), tick_.FirstTickPending(), ReadLocalClock().hour);
 }
 
-void ClockWindow::UpdateSkinMarks() { menu_.CheckSkin(settings_.Record().skinIndex); }
-
 void ClockWindow::PlayClick() { alarms_.PlayClick(); }
 
 void ClockWindow::SaveSettingsAndRearmWake() {
@@ -472,10 +416,7 @@ void ClockWindow::SetTimerInterval(unsigned milliseconds) { tickTimer_.SetInterv
 
 void ClockWindow::ApplySkin() { face_.ApplySkin(settings_.Record().skinIndex); }
 
-void ClockWindow::ApplyStayOnTop(bool on) {
-    menu_.CheckStayOnTop(on);
-    desktop_.SetStayOnTop(on);
-}
+void ClockWindow::ApplyStayOnTop(bool on) { desktop_.SetStayOnTop(on); }
 
 void ClockWindow::SaveAlarmPaths() {
     settings_.SaveAlarmPaths();

@@ -60,9 +60,8 @@ protected:
     void Paint(HDC dc, const RECT& client) override;
 
 private:
-    // Commands of the menu, and the close request, which is "Exit".
-    void RunMenuCommand(MenuId id);
-    void ShowSettingsPage();
+    // The menu's commands, in the order shown (clock_menu_win.cpp).
+    std::vector<MenuCommand> MenuCommands();
     void OpenMakerSite();
     void OpenHelpPage();
     void ToggleStayOnTop();
@@ -79,8 +78,6 @@ private:
     void OnTick();
     // A balloon when Windows will not wake the computer for an alarm.
     void NoticeWakeReadiness();
-    // The pending snoozes' "Cancel snooze" items at the menu's top.
-    void ShowSnoozesInMenu();
     // Sets the tick timer for the next run (NextTickDelay).
     void ArmTickTimer();
     // The display went off or the session was locked (true), or back (false).
@@ -105,8 +102,6 @@ private:
     // serves them all.
     // TickDuties, SkinSelectionHost and SettingsPageHost
     void RedrawInfoPanel() override;
-    // TickDuties, SkinSelectionHost and SettingsLoadEffects
-    void UpdateSkinMarks() override;
     // TickDuties and SkinSelectionHost
     void PlayClick() override;
     // SkinSelectionHost and SettingsPageHost

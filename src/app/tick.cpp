@@ -69,6 +69,5 @@ void Tick::FirstTick(const ClockSettings& settings, TickDuties& duties) {
     duties.HideTaskbarButton();
     duties.SetTimerInterval(TickInterval);
     duties.PlayClick();
-    duties.UpdateSkinMarks();
     firstTickPending_ = false;
 }

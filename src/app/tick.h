@@ -4,11 +4,11 @@
 // every run with smooth motion); behind it, in this order: the tray
 // tooltip, the alarms, the chimes, the hands and, when the date texts are
 // due, the info panel. The first run after Start also shows the hands,
-// drops the taskbar button, sets the 60 ms interval, clicks and marks the
-// skin in the menu. The clock window carries each duty out (TickDuties);
-// the scene then repaints only the pixels that changed. While there is
-// nothing to paint (display off, session locked) the hands and the panel
-// wait; the first run after it paints them at the current time.
+// drops the taskbar button, sets the 60 ms interval and clicks. The clock
+// window carries each duty out (TickDuties); the scene then repaints only
+// the pixels that changed. While there is nothing to paint (display off,
+// session locked) the hands and the panel wait; the first run after it
+// paints them at the current time.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +36,6 @@ public:
     virtual void HideTaskbarButton() = 0;
     virtual void SetTimerInterval(unsigned milliseconds) = 0;
     virtual void PlayClick() = 0;
-    virtual void UpdateSkinMarks() = 0;
 };
 
 // The day and the weekday and month names the panel shows at the reading.

@@ -9,7 +9,6 @@ constexpr unsigned WheelStepPauseMilliseconds = 100;
 void showStep(SkinSelectionHost& host, MessagePump& pump, uint8_t next) {
     host.SkinIndex() = next;
     host.PlayClick();
-    host.UpdateSkinMarks();
     host.SaveSettingsAndRearmWake();
     host.ApplySkin();
     host.RedrawInfoPanel();
@@ -20,7 +19,6 @@ void showStep(SkinSelectionHost& host, MessagePump& pump, uint8_t next) {
 
 void SelectSkin(SkinSelectionHost& host, uint8_t index) {
     host.SkinIndex() = index;
-    host.UpdateSkinMarks();
     host.SaveSettingsAndRearmWake();
     host.ApplySkin();
     host.RedrawInfoPanel();

@@ -12,7 +12,6 @@ class SkinSelectionHost {
 public:
     virtual ~SkinSelectionHost() = default;
     virtual uint8_t& SkinIndex() = 0;    // the settings' current skin
-    virtual void UpdateSkinMarks() = 0;  // the check mark on the current skin's menu item
     virtual void SaveSettingsAndRearmWake() = 0;     // the settings file
     virtual void ApplySkin() = 0;        // the scene takes the current skin
     virtual void RedrawInfoPanel() = 0;  // in the skin's text colour

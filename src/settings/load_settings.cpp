@@ -9,7 +9,6 @@ void LoadSettings(ClockSettings& settings, int32_t screenWidth, int32_t screenHe
     effects.ApplyStartWithWindows();
     effects.ApplyStayOnTop(settings.stayOnTop != 0);
     LimitSkinIndex(settings);
-    effects.UpdateSkinMarks();
     LimitSpareByte(settings);
     if (!effects.IsOnAMonitor(settings.windowLeft, settings.windowTop)) LimitWindowPlace(settings);
     store.SaveSettings(settings);

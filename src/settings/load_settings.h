@@ -18,9 +18,8 @@ public:
     virtual void ApplyStartWithWindows() = 0;
     // Whether the start-with-Windows entry is in the registry now.
     virtual bool StartsWithWindows() const = 0;
-    // The "Stay on top" check mark and the window's topmost style.
+    // The window's topmost style.
     virtual void ApplyStayOnTop(bool on) = 0;
-    virtual void UpdateSkinMarks() = 0;
     // Whether a monitor lies at this point of the virtual screen.
     virtual bool IsOnAMonitor(int32_t left, int32_t top) const = 0;
 };

@@ -1,9 +1,7 @@
 #include "window/popup_menu_win.h"
 
-#include "face/skins.h"
 #include "platform/display_dpi_win.h"
 #include "platform/high_contrast_win.h"
-#include "platform/wide_text_win.h"
 
 namespace {
 
@@ -20,24 +18,22 @@ constexpr int TextGap = 8;                  // column to caption
 constexpr int RightSpace = 20;              // room for the submenu arrow
 
 void fill(HDC dc, const RECT& r, COLORREF colour) {
-    HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
+    const GdiObject<HBRUSH> brush(CreateSolidBrush(colour));
+    FillRect(dc, &r, brush.Get());
 }
 
 void frame(HDC dc, const RECT& r, COLORREF colour) {
-    HBRUSH brush = CreateSolidBrush(colour);
-    FrameRect(dc, &r, brush);
-    DeleteObject(brush);
+    const GdiObject<HBRUSH> brush(CreateSolidBrush(colour));
+    FrameRect(dc, &r, brush.Get());
 }
 
 // Drawn for 96 DPI; `px` scales each length.
 void drawMark(HDC dc, const RECT& box, bool radio, COLORREF colour, const DisplayScale& scale) {
     const auto px = [&](int units) { return scale.Pixels(units); };
-    HPEN pen = CreatePen(PS_SOLID, 1, colour);
-    HBRUSH brush = CreateSolidBrush(colour);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    const GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, colour));
+    const GdiObject<HBRUSH> brush(CreateSolidBrush(colour));
+    HGDIOBJ oldPen = SelectObject(dc, pen.Get());
+    HGDIOBJ oldBrush = SelectObject(dc, brush.Get());
     const int cx = (box.left + box.right) / 2;
     const int cy = (box.top + box.bottom) / 2;
     if (radio) {
@@ -52,14 +48,12 @@ void drawMark(HDC dc, const RECT& box, bool radio, COLORREF colour, const Displa
     }
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
-    DeleteObject(brush);
-    DeleteObject(pen);
 }
 
 void drawArrow(HDC dc, const RECT& item, COLORREF colour, const DisplayScale& scale) {
     const auto px = [&](int units) { return scale.Pixels(units); };
-    HPEN pen = CreatePen(PS_SOLID, 1, colour);
-    HGDIOBJ old = SelectObject(dc, pen);
+    const GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, colour));
+    HGDIOBJ old = SelectObject(dc, pen.Get());
     const int x = item.right - px(12);
     const int cy = (item.top + item.bottom) / 2;
     // A triangle pointing right, each column a pixel shorter at both ends.
@@ -68,7 +62,6 @@ void drawArrow(HDC dc, const RECT& item, COLORREF colour, const DisplayScale& sc
         LineTo(dc, x + i, cy + px(4) - i);
     }
     SelectObject(dc, old);
-    DeleteObject(pen);
 }
 
 // The menu's own colours, or the user's system colours in high contrast.
@@ -84,133 +77,71 @@ MenuColours menuColours() {
             GetSysColor(COLOR_HIGHLIGHTTEXT), menu};
 }
 
-UINT itemOf(MenuId id) { return static_cast<UINT>(id); }
-
-UINT skinItem(int index) { return itemOf(MenuId::SelectFirstSkin) + static_cast<UINT>(index); }
-
 }  // namespace
 
-std::optional<uint8_t> SkinOfMenuItem(MenuId id) {
-    const UINT item = itemOf(id);
-    if (item < skinItem(0) || item >= skinItem(SkinCount)) return std::nullopt;
-    return static_cast<uint8_t>(item - skinItem(0));
-}
+PopupMenu::PopupMenu() : background_(CreateSolidBrush(MenuColour)) { UseScale(DisplayScale{}); }
 
-PopupMenu::PopupMenu() {
-    UseScale(DisplayScale{});
-    background_ = CreateSolidBrush(MenuColour);
-    menu_ = CreatePopupMenu();
-    skins_ = CreatePopupMenu();
-    for (int i = 0; i < SkinCount; ++i)
-        AppendItem(skins_, static_cast<MenuId>(skinItem(i)), Widen(Skins[i].caption).c_str(), Mark::Radio);
-    corners_ = CreatePopupMenu();
-    AppendItem(corners_, MenuId::MoveToTopRight, L"Top-Right", Mark::None);
-    AppendItem(corners_, MenuId::MoveToBottomRight, L"Bottom-Right", Mark::None);
-    AppendItem(corners_, MenuId::MoveToTopLeft, L"Top-Left", Mark::None);
-    AppendItem(corners_, MenuId::MoveToBottomLeft, L"Bottom-Left", Mark::None);
-
-    AppendItem(menu_, MenuId::ShowSettingsPage, L"Settings page", Mark::None);
-    AppendItem(menu_, MenuId::None, L"Select skin", Mark::None, skins_);
-    AppendItem(menu_, MenuId::OpenMakerSite, L"Quillfen site", Mark::None);
-    AppendItem(menu_, MenuId::None, L"Position", Mark::None, corners_);
-    AppendItem(menu_, MenuId::ToggleStayOnTop, L"Stay on top", Mark::Check);
-    AppendItem(menu_, MenuId::OpenHelpPage, L"Help file", Mark::None);
-    AppendItem(menu_, MenuId::Exit, L"Exit", Mark::None);
-
-    MENUINFO info{};
-    info.cbSize = sizeof(info);
-    info.fMask = MIM_BACKGROUND | MIM_APPLYTOSUBMENUS;
-    info.hbrBack = background_;
-    SetMenuInfo(menu_, &info);
-}
-
-PopupMenu::~PopupMenu() {
-    DestroyMenu(menu_);  // and its submenus
-    DeleteObject(background_);
-    DeleteObject(font_);
-}
-
-void PopupMenu::AppendItem(HMENU menu, MenuId id, const wchar_t* caption, Mark mark, HMENU submenu) {
-    items_.push_back(std::make_unique<Item>(Item{caption, mark, submenu != nullptr}));
-    InsertItem(menu, GetMenuItemCount(menu), id, *items_.back(), submenu);
-}
-
-void PopupMenu::InsertItem(HMENU menu, int position, MenuId id, const Item& item, HMENU submenu) {
+void PopupMenu::Append(HMENU menu, const MenuCommand& command, std::vector<const MenuCommand*>& chosenById) {
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
     // The caption is kept as the item's text too, although the item is
     // drawn by the program: screen readers read menus by their texts.
-    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_DATA | MIIM_STRING | (submenu ? MIIM_SUBMENU : 0u);
-    info.fType = MFT_OWNERDRAW | (item.mark == Mark::Radio ? MFT_RADIOCHECK : 0u);
-    info.dwTypeData = const_cast<wchar_t*>(item.caption.c_str());
-    info.wID = itemOf(id);
-    info.hSubMenu = submenu;
-    info.dwItemData = reinterpret_cast<ULONG_PTR>(&item);
-    InsertMenuItemW(menu, static_cast<UINT>(position), TRUE, &info);
-}
-
-void PopupMenu::SetLeadingItems(const std::vector<LeadingItem>& items) {
-    for (const auto& [id, item] : leading_) DeleteMenu(menu_, itemOf(id), MF_BYCOMMAND);
-    leading_.clear();
-    for (const LeadingItem& wanted : items) {
-        leading_.emplace_back(wanted.id, std::make_unique<Item>(Item{wanted.caption, Mark::None, false}));
-        InsertItem(menu_, static_cast<int>(leading_.size()) - 1, wanted.id, *leading_.back().second, nullptr);
+    info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_DATA | MIIM_STRING;
+    info.fType = MFT_OWNERDRAW | (command.mark == MenuMark::Radio ? MFT_RADIOCHECK : 0u);
+    info.fState = command.marked ? MFS_CHECKED : MFS_UNCHECKED;
+    info.dwTypeData = const_cast<wchar_t*>(command.caption.c_str());
+    info.dwItemData = reinterpret_cast<ULONG_PTR>(&command);
+    MenuHandle submenu;
+    if (command.submenu.empty()) {
+        chosenById.push_back(&command);
+        info.fMask |= MIIM_ID;
+        info.wID = static_cast<UINT>(chosenById.size());  // 0 stays "nothing chosen"
+    } else {
+        submenu.Reset(CreatePopupMenu());
+        for (const MenuCommand& inner : command.submenu) Append(submenu.Get(), inner, chosenById);
+        info.fMask |= MIIM_SUBMENU;
+        info.hSubMenu = submenu.Get();
     }
+    if (InsertMenuItemW(menu, static_cast<UINT>(GetMenuItemCount(menu)), TRUE, &info)) submenu.Release();
 }
 
 void PopupMenu::UseScale(DisplayScale scale) {
     if (font_ && scale == scale_) return;
     scale_ = scale;
-    if (font_) DeleteObject(font_);
-    font_ = CreateFontW(-px(11), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
-    // Windows keeps an owner-drawn item's size until the item changes; a
-    // type set again makes it ask once more.
-    for (HMENU menu : {menu_, skins_, corners_}) {
-        if (!menu) continue;
-        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-            MENUITEMINFOW info{};
-            info.cbSize = sizeof(info);
-            info.fMask = MIIM_FTYPE;
-            if (GetMenuItemInfoW(menu, i, TRUE, &info)) SetMenuItemInfoW(menu, i, TRUE, &info);
-        }
-    }
+    font_.Reset(CreateFontW(-px(11), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif"));
 }
 
-void PopupMenu::CheckSkin(uint8_t index) {
-    CheckMenuRadioItem(skins_, skinItem(0), skinItem(SkinCount - 1), skinItem(ShownSkin(index)), MF_BYCOMMAND);
-}
-
-void PopupMenu::CheckStayOnTop(bool on) {
-    CheckMenuItem(menu_, itemOf(MenuId::ToggleStayOnTop), MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
-}
-
-MenuId PopupMenu::TrackAt(HWND owner, POINT place) {
-    // The menu closes on a click elsewhere only when its owner is in the foreground.
-    SetForegroundWindow(owner);
+void PopupMenu::OpenAt(HWND owner, POINT place, const std::vector<MenuCommand>& commands) {
+    // Built at each opening, so the items measure themselves at this scale.
     UseScale(DisplayScale(MonitorDpi({place.x, place.y, place.x + 1, place.y + 1})));
+    const MenuHandle menu(CreatePopupMenu());
+    std::vector<const MenuCommand*> chosenById;
+    for (const MenuCommand& command : commands) Append(menu.Get(), command, chosenById);
     MENUINFO ground{};  // the menu's margins, around the items
     ground.cbSize = sizeof(ground);
     ground.fMask = MIM_BACKGROUND | MIM_APPLYTOSUBMENUS;
-    ground.hbrBack = HighContrastOn() ? GetSysColorBrush(COLOR_MENU) : background_;
-    SetMenuInfo(menu_, &ground);
-    const auto command = static_cast<MenuId>(TrackPopupMenuEx(
-        menu_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, place.x, place.y, owner, nullptr));
+    ground.hbrBack = HighContrastOn() ? GetSysColorBrush(COLOR_MENU) : background_.Get();
+    SetMenuInfo(menu.Get(), &ground);
+
+    // The menu closes on a click elsewhere only when its owner is in the foreground.
+    SetForegroundWindow(owner);
+    const UINT chosen = static_cast<UINT>(TrackPopupMenuEx(
+        menu.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, place.x, place.y, owner, nullptr));
     PostMessageW(owner, WM_NULL, 0, 0);
-    return command;
+    if (chosen > 0 && chosen <= chosenById.size() && chosenById[chosen - 1]->action) chosenById[chosen - 1]->action();
 }
 
 bool PopupMenu::MeasureItem(MEASUREITEMSTRUCT& m) {
     if (m.CtlType != ODT_MENU || !m.itemData) return false;
-    const Item& item = *reinterpret_cast<const Item*>(m.itemData);
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font_);
+    const MenuCommand& item = *reinterpret_cast<const MenuCommand*>(m.itemData);
+    const ScreenDc dc(GetDC(nullptr));
+    HGDIOBJ old = SelectObject(dc.Get(), font_.Get());
     SIZE text{};
-    GetTextExtentPoint32W(dc, item.caption.c_str(), static_cast<int>(item.caption.size()), &text);
+    GetTextExtentPoint32W(dc.Get(), item.caption.c_str(), static_cast<int>(item.caption.size()), &text);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
+    GetTextMetricsW(dc.Get(), &metrics);
+    SelectObject(dc.Get(), old);
     m.itemWidth = static_cast<UINT>(px(ColumnWidth + TextGap + RightSpace) + text.cx);
     const int height = metrics.tmHeight + px(9);
     m.itemHeight = static_cast<UINT>(height > px(22) ? height : px(22));
@@ -219,7 +150,7 @@ bool PopupMenu::MeasureItem(MEASUREITEMSTRUCT& m) {
 
 bool PopupMenu::DrawItem(const DRAWITEMSTRUCT& d) {
     if (d.CtlType != ODT_MENU || !d.itemData) return false;
-    const Item& item = *reinterpret_cast<const Item*>(d.itemData);
+    const MenuCommand& item = *reinterpret_cast<const MenuCommand*>(d.itemData);
     HDC dc = d.hDC;
     const RECT r = d.rcItem;
     const bool selected = (d.itemState & ODS_SELECTED) != 0;
@@ -234,21 +165,21 @@ bool PopupMenu::DrawItem(const DRAWITEMSTRUCT& d) {
         frame(dc, r, colours.selectBorder);
     }
     const COLORREF textColour = selected ? colours.selectText : colours.text;
-    if (checked && item.mark != Mark::None) {
+    if (checked && item.mark != MenuMark::None) {
         const int top = (r.top + r.bottom - icon) / 2;
         const RECT box{r.left + (column - icon) / 2, top, r.left + (column + icon) / 2, top + icon};
         fill(dc, box, colours.checked);
         frame(dc, box, colours.selectBorder);
-        drawMark(dc, box, item.mark == Mark::Radio, textColour, scale_);
+        drawMark(dc, box, item.mark == MenuMark::Radio, textColour, scale_);
     }
-    HGDIOBJ oldFont = SelectObject(dc, font_);
+    HGDIOBJ oldFont = SelectObject(dc, font_.Get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, textColour);
     RECT text{r.left + px(ColumnWidth + TextGap), r.top, r.right - px(RightSpace), r.bottom};
     DrawTextW(dc, item.caption.c_str(), static_cast<int>(item.caption.size()), &text,
               DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
     SelectObject(dc, oldFont);
-    if (item.submenu) {
+    if (!item.submenu.empty()) {
         drawArrow(dc, r, textColour, scale_);
         // Keeps the system from drawing its own arrow over ours.
         ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);

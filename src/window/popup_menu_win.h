@@ -1,85 +1,60 @@
-// The popup menu: every command of the program, opened from the tray icon or
-// by a right press on the clock. Drawn by its owner in a flat look: light
-// face, a grey column for the check marks, a pale blue frame on the item
-// under the pointer.
+// The popup menu: opened from the tray icon or by a right press on the clock,
+// from a table of commands its owner builds. Drawn by its owner in a flat
+// look: light face, a grey column for the check marks, a pale blue frame on
+// the item under the pointer.
 #pragma once
 
 #include <windows.h>
 
-#include <cstdint>
-#include <memory>
-#include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "gfx/display_scale.h"
+#include "platform/owned_handle_win.h"
 
-// The menu's commands. The skins' items follow SelectFirstSkin, one per skin.
-enum class MenuId : UINT {
-    None = 0,  // the menu closed without a choice
-    ShowSettingsPage = 100,
-    SelectFirstSkin = 110,
-    OpenMakerSite = 130,
-    MoveToTopRight = 140,
-    MoveToBottomRight,
-    MoveToTopLeft,
-    MoveToBottomLeft,
-    ToggleStayOnTop = 150,
-    OpenHelpPage = 160,
-    Exit = 170,
-    CancelRecurrentSnooze = 180,  // shown only while that alarm is snoozed
-    CancelOneTimeSnooze,
+enum class MenuMark { None, Check, Radio };
+
+// One item of the menu: what it says, its mark, and what choosing it does
+// or the submenu it opens.
+struct MenuCommand {
+    std::wstring caption;
+    std::function<void()> action;  // none for a submenu
+    MenuMark mark = MenuMark::None;
+    bool marked = false;  // the check or radio mark shown
+    std::vector<MenuCommand> submenu;
 };
 
-// The skin a skin item selects; nothing for the other commands.
-std::optional<uint8_t> SkinOfMenuItem(MenuId id);
+inline MenuCommand MenuItem(std::wstring caption, std::function<void()> action) {
+    return {std::move(caption), std::move(action), MenuMark::None, false, {}};
+}
+inline MenuCommand MarkedMenuItem(std::wstring caption, MenuMark mark, bool marked, std::function<void()> action) {
+    return {std::move(caption), std::move(action), mark, marked, {}};
+}
+inline MenuCommand Submenu(std::wstring caption, std::vector<MenuCommand> items) {
+    return {std::move(caption), {}, MenuMark::None, false, std::move(items)};
+}
 
 class PopupMenu {
 public:
     PopupMenu();
-    PopupMenu(const PopupMenu&) = delete;
-    PopupMenu& operator=(const PopupMenu&) = delete;
-    ~PopupMenu();
 
-    // The radio mark on skin `index`'s item.
-    void CheckSkin(uint8_t index);
-    void CheckStayOnTop(bool on);
-
-    // Items shown above all others until set again (the pending snoozes'
-    // "Cancel snooze"); none by default.
-    struct LeadingItem {
-        MenuId id;
-        std::wstring caption;
-    };
-    void SetLeadingItems(const std::vector<LeadingItem>& items);
-
-    // Opens at a screen point with `owner` in the foreground, at the scale
-    // of the monitor there, and returns the chosen command. Measuring and
-    // drawing arrive at `owner` meanwhile: pass them to MeasureItem and
-    // DrawItem.
-    MenuId TrackAt(HWND owner, POINT place);
+    // Shows `commands` at a screen point with `owner` in the foreground, at
+    // the scale of the monitor there, and once the menu has closed runs the
+    // chosen command, if any. Measuring and drawing arrive at `owner`
+    // meanwhile: pass them to MeasureItem and DrawItem.
+    void OpenAt(HWND owner, POINT place, const std::vector<MenuCommand>& commands);
     bool MeasureItem(MEASUREITEMSTRUCT& item);
     bool DrawItem(const DRAWITEMSTRUCT& item);
 
 private:
-    enum class Mark { None, Check, Radio };
-    struct Item {
-        std::wstring caption;
-        Mark mark = Mark::None;
-        bool submenu = false;
-    };
-    void AppendItem(HMENU menu, MenuId id, const wchar_t* caption, Mark mark, HMENU submenu = nullptr);
-    void InsertItem(HMENU menu, int position, MenuId id, const Item& item, HMENU submenu);
-    // The font for the scale, and every item measured again.
+    // Adds `command` to `menu`; a command that acts gets the next id, its
+    // place in `chosenById`.
+    static void Append(HMENU menu, const MenuCommand& command, std::vector<const MenuCommand*>& chosenById);
     void UseScale(DisplayScale scale);
     int px(int units) const { return scale_.Pixels(units); }
 
-    HMENU menu_ = nullptr;
-    HMENU skins_ = nullptr;
-    HMENU corners_ = nullptr;
     DisplayScale scale_;
-    HFONT font_ = nullptr;
-    HBRUSH background_ = nullptr;
-    std::vector<std::unique_ptr<Item>> items_;
-    std::vector<std::pair<MenuId, std::unique_ptr<Item>>> leading_;
+    GdiObject<HFONT> font_;
+    GdiObject<HBRUSH> background_;
 };

@@ -24,14 +24,12 @@ public:
         ++stayOnTop;
         stayOnTopOn = on;
     }
-    void UpdateSkinMarks() override { ++skinMarks; }
     // One monitor at the origin: nothing lies left of or above it.
     bool IsOnAMonitor(int32_t left, int32_t top) const override { return left >= 0 && top >= 0; }
 
     int startWithWindows = 0;
     int stayOnTop = 0;
     bool stayOnTopOn = false;
-    int skinMarks = 0;
 };
 
 struct Loaded {
@@ -99,7 +97,7 @@ void checkLoad(const std::vector<uint8_t>& file, int32_t screenWidth, int32_t sc
     checkLimits(s);
 
     // Each effect once, with the loaded value.
-    FUZZ_CHECK(loaded.effects.startWithWindows == 1 && loaded.effects.skinMarks == 1);
+    FUZZ_CHECK(loaded.effects.startWithWindows == 1);
     FUZZ_CHECK(loaded.effects.stayOnTop == 1 && loaded.effects.stayOnTopOn == (s.stayOnTop != 0));
 
     // The repaired file is the record's encoding, with the trailer.

@@ -82,7 +82,6 @@ public:
     void HideTaskbarButton() override {}
     void SetTimerInterval(unsigned) override {}
     void PlayClick() override {}
-    void UpdateSkinMarks() override {}
 
     // By the second of the day: how often the gate opened in it, and the
     // millisecond of the first run that opened it.

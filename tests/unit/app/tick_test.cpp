@@ -31,7 +31,6 @@ public:
     void HideTaskbarButton() override { log("taskbar"); }
     void SetTimerInterval(unsigned ms) override { log("interval " + std::to_string(ms)); }
     void PlayClick() override { log("click"); }
-    void UpdateSkinMarks() override { log("marks"); }
 
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
 
@@ -67,7 +66,7 @@ TEST_F(TickTest, FirstTickRunsDutiesInOrderThenTheFirstTickBlockOnce) {
     tick.Run(at(13, 30, 7, 47, 14, 12, 2), settings, duties);
     EXPECT_THAT(duties.Take(),
                 ElementsAre("hint 13:30", "alarms 13:30:7 d14 m12 w2", "chimes 13:30:7", "hands red",
-                            "panel", "show red", "taskbar", "interval 60", "click", "marks"));
+                            "panel", "show red", "taskbar", "interval 60", "click"));
     EXPECT_EQ(tick.Panel().dayName, "Monday");
     EXPECT_EQ(tick.Panel().monthName, "December");
     EXPECT_FALSE(tick.FirstTickPending());
@@ -81,7 +80,7 @@ TEST_F(TickTest, FirstTickAtMidnightStillTurnsTheHandsAndShowsThePanel) {
     tick.Start();
     tick.Run(at(0, 0, 0), settings, duties);
     EXPECT_THAT(duties.Take(), ElementsAre("hint 0:0", "alarms 0:0:0 d14 m12 w2", "chimes 0:0:0", "hands red",
-                                           "panel", "show red", "taskbar", "interval 60", "click", "marks"));
+                                           "panel", "show red", "taskbar", "interval 60", "click"));
 }
 
 TEST_F(TickTest, FirstTickBlockAlsoRunsBehindAClosedGate) {
@@ -89,7 +88,7 @@ TEST_F(TickTest, FirstTickBlockAlsoRunsBehindAClosedGate) {
     tick.Start();
     settings.showSecondHand = 0;
     tick.Run(at(10, 0, 1, 500), settings, duties);
-    EXPECT_THAT(duties.Take(), ElementsAre("show", "taskbar", "interval 60", "click", "marks"));
+    EXPECT_THAT(duties.Take(), ElementsAre("show", "taskbar", "interval 60", "click"));
 }
 
 TEST_F(TickTest, GateOpensOnlyOnANewSecondWithSmoothMotionOff) {
@@ -201,7 +200,7 @@ TEST_F(TickTest, FirstTickPaintsEvenWithNothingToPaint) {
     tick.SetNothingToPaint(true);
     tick.Run(at(0, 0, 0), settings, duties);
     EXPECT_THAT(duties.Take(), ElementsAre("hint 0:0", "alarms 0:0:0 d14 m12 w2", "chimes 0:0:0", "hands red",
-                                           "panel", "show red", "taskbar", "interval 60", "click", "marks"));
+                                           "panel", "show red", "taskbar", "interval 60", "click"));
 }
 
 TEST_F(TickTest, HandsGetTheAnglesOfTheSample) {

@@ -20,7 +20,6 @@ public:
     int saves = 0;
 
     uint8_t& SkinIndex() override { return skin; }
-    void UpdateSkinMarks() override { steps.push_back("marks " + std::to_string(skin)); }
     void SaveSettingsAndRearmWake() override {
         ++saves;
         steps.push_back("save " + std::to_string(skin));
@@ -49,15 +48,15 @@ struct StepRow {
 TEST(SkinSelection, EachWayRunsItsStepsInOrder) {
     const StepRow rows[] = {
         {"menu", 5, [](SkinSelectionHost& h, MessagePump&) { SelectSkin(h, 6); },
-         {"marks 6", "save 6", "apply 6", "panel 6"}},
+         {"save 6", "apply 6", "panel 6"}},
         {"menu, same skin", 2, [](SkinSelectionHost& h, MessagePump&) { SelectSkin(h, 2); },
-         {"marks 2", "save 2", "apply 2", "panel 2"}},
+         {"save 2", "apply 2", "panel 2"}},
         {"wheel up from 9", 9, SelectNextSkin,
-         {"click", "marks 0", "save 0", "apply 0", "panel 0", "messages at 0", "messages at 100"}},
+         {"click", "save 0", "apply 0", "panel 0", "messages at 0", "messages at 100"}},
         {"wheel down from 0", 0, SelectPreviousSkin,
-         {"click", "marks 9", "save 9", "apply 9", "panel 9", "messages at 0", "messages at 100"}},
+         {"click", "save 9", "apply 9", "panel 9", "messages at 0", "messages at 100"}},
         {"wheel down from 4", 4, SelectPreviousSkin,
-         {"click", "marks 3", "save 3", "apply 3", "panel 3", "messages at 0", "messages at 100"}},
+         {"click", "save 3", "apply 3", "panel 3", "messages at 0", "messages at 100"}},
     };
     for (const auto& row : rows) {
         RecordingHost host;
@@ -122,8 +121,8 @@ TEST(SkinSelection, ANotchArrivingDuringTheWaitRunsInsideTheFirstStep) {
     wheel.Add(host, pump, 120);
     EXPECT_EQ(host.skin, 0);
     EXPECT_EQ(host.saves, 2);
-    const std::vector<std::string> expected = {"click",      "marks 9", "save 9",  "apply 9", "panel 9",
-                                               "next notch", "click",   "marks 0", "save 0",  "apply 0",
+    const std::vector<std::string> expected = {"click",      "save 9",  "apply 9", "panel 9",
+                                               "next notch", "click",   "save 0",  "apply 0",
                                                "panel 0"};
     EXPECT_EQ(host.steps, expected);
 }

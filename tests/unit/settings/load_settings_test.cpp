@@ -17,7 +17,6 @@ public:
     void ApplyStartWithWindows() override { calls.push_back("autorun " + std::to_string(settings_.startWithWindows)); }
     bool StartsWithWindows() const override { return entryFound; }
     void ApplyStayOnTop(bool on) override { calls.push_back(on ? "top on" : "top off"); }
-    void UpdateSkinMarks() override { calls.push_back("skin " + std::to_string(settings_.skinIndex)); }
     // The primary monitor, and with monitorLeft a 1920 by 1080 one left of it.
     bool IsOnAMonitor(int32_t left, int32_t top) const override {
         const int32_t leftEdge = monitorLeft ? -1920 : 0;
@@ -202,7 +201,8 @@ TEST(LoadSettings, AppliesSettingsInOrderWithLimitedSkinAndSavesLast) {
     bytes[9] = 1;                 // StayOnTop
     bytes[10] = 12;               // skin out of range
     const Loaded loaded = load(bytes);
-    EXPECT_THAT(loaded.calls, testing::ElementsAre("autorun 1", "top on", "skin 0"));
+    EXPECT_THAT(loaded.calls, testing::ElementsAre("autorun 1", "top on"));
+    EXPECT_EQ(loaded.settings.skinIndex, 0);
     EXPECT_EQ(loaded.files.writes, 1);
 }
 
