@@ -13,7 +13,7 @@ namespace {
 constexpr UINT_PTR FadeTimerId = 1;
 constexpr UINT FadeStepMilliseconds = 100;
 
-// The picture as a top-down 32-bit DIB section; nullptr when the asset is
+// The picture as a top-down 32-bit DIB section; none when the asset is
 // missing or damaged, and the window then shows a plain grey field.
 GdiObject<HBITMAP> loadPicture(DisplayScale scale) {
     const MessageLayout normal = AlarmMessageLayout(DisplayScale{});

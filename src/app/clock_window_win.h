@@ -5,7 +5,8 @@
 //   SettingsKeeper   the settings record, its files, start with Windows
 //   ClockFace        the scene: hands, skin, info panel
 //   ClockOnDesktop   the frame window, fades, drag, corners, stay on top
-//   TrayIcon, PopupMenu   the notification-area icon and the menu
+//   TrayIcon, PopupMenu   the notification-area icon and the menu (its
+//                         commands: MenuCommands, clock_menu_win.cpp)
 //   AlarmActions     sounds, chimes, the alarms and what they do
 //   Tick             the per-second duties, run by the tick timer
 #pragma once

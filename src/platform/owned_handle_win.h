@@ -1,6 +1,6 @@
-// Owners of GDI objects, device contexts, icons, menus, registry keys and
-// kernel handles: each gives back what it holds when it goes or is handed another,
-// so a create cannot lose its delete.
+// Owners of GDI objects, device contexts, icons, menus, registry keys,
+// kernel and file handles: each gives back what it holds when it goes or is
+// handed another, so a create cannot lose its delete.
 #pragma once
 
 #include <windows.h>

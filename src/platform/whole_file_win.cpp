@@ -19,8 +19,8 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::wstring& path, uint
         } else {
             std::vector<uint8_t> bytes(static_cast<size_t>(size.QuadPart));
             DWORD read = 0;
-            if (bytes.empty() ||
-                (ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) && read == bytes.size()))
+            const DWORD wanted = static_cast<DWORD>(bytes.size());
+            if (bytes.empty() || (ReadFile(file.Get(), bytes.data(), wanted, &read, nullptr) && read == wanted))
                 content = std::move(bytes);
             else
                 failure = GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_READ_FAULT;
